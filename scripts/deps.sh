@@ -1,0 +1,24 @@
+# Installs the Debian packages that building, running and testing need,
+# when some are missing. Sourced by scripts/run and scripts/test.
+
+DOSSIERA_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  fonts-liberation fonts-dejavu-core
+)
+DOSSIERA_TEST_PACKAGES=(poppler-utils)
+
+dossiera_install_packages() {
+  local missing=() pkg
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installo i pacchetti mancanti: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The program's date and number formats, the same whatever the system's
+// regional settings: dates "dd/mm/yyyy", decimal separator ",", no thousands
+// separator.
+
+#include <QDate>
+#include <QString>
+
+namespace dossiera::Formats {
+
+inline constexpr QChar kDecimalSeparator = u',';
+
+// "dd/mm/yyyy".
+QString date(const QDate &date);
+// A "dd/mm/yyyy" text (one- or two-digit day and month, four-digit year)
+// naming a day that exists; an invalid date otherwise.
+QDate parseDate(const QString &text);
+// "hh:mm".
+QString time(const QTime &time);
+
+// Fixes the process-wide formats (the default locale's decimal separator).
+void applyProcessFormats();
+
+} // namespace dossiera::Formats

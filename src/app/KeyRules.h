@@ -1,0 +1,49 @@
+#pragma once
+// The keyboard and focus rules of the data-entry screens, written once:
+// Enter moving the focus along a chain, boxes that accept only some
+// characters, boxes that upper-case what is typed, the highlight rectangle of
+// the box with the focus, and the hint strip that explains a command picture
+// while the mouse is over it.
+
+#include <QObject>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace dossiera::KeyRules {
+
+// Enter (and the keypad's Enter) in `from` moves the focus to `to` and is
+// swallowed. `to` may be a button: the focus lands on it, nothing is pressed.
+void enterMovesTo(QWidget *from, QWidget *to);
+// enterMovesTo along the list, the last one back to the first.
+void enterRing(const QList<QWidget *> &ring);
+
+struct Filter {
+    QString allowed;         // characters accepted besides those of the box kind
+    bool digits = true;      // accept 0-9
+    bool swallowTab = false; // Tab is swallowed too (the focus stays)
+};
+// The box accepts only the allowed characters, typed or pasted; every other
+// printable key is discarded. Editing keys (Backspace, Delete, arrows, Home,
+// End, Enter) keep working.
+void acceptOnly(QLineEdit *box, const Filter &filter);
+inline void digitsOnly(QLineEdit *box, bool swallowTab = false)
+{
+    acceptOnly(box, Filter{QString(), true, swallowTab});
+}
+
+// Letters a-z typed or pasted into the box become A-Z.
+void upperCaseTyping(QLineEdit *box);
+
+// `highlight` (an eff... rectangle, hidden at start) is shown while `box` has
+// the focus and hidden when it loses it.
+void highlightWhileFocused(QWidget *box, QWidget *highlight);
+
+// Moving the mouse over `control` writes `hint` into the strip; moving it
+// over `background` clears the strip.
+void hint(QLabel *strip, QWidget *control, const QString &hint);
+void clearHintOver(QLabel *strip, QWidget *background);
+
+} // namespace dossiera::KeyRules

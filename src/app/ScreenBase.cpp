@@ -1,0 +1,53 @@
+#include "app/ScreenBase.h"
+
+#include "app/Screens.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace dossiera {
+
+ArchiveWindow::ArchiveWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void ArchiveWindow::open()
+{
+    showMaximized();
+    raise();
+    activateWindow();
+}
+
+void ArchiveWindow::closeEvent(QCloseEvent *event)
+{
+    beforeHandBack();
+    Screens::showStartMenu();
+    event->accept(); // the window is hidden, not destroyed
+}
+
+FixedDialog::FixedDialog(QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setModal(true);
+}
+
+void FixedDialog::fixSize()
+{
+    adjustSize();
+    setFixedSize(sizeHint().expandedTo(size()));
+}
+
+void FixedDialog::showEvent(QShowEvent *event)
+{
+    QWidget *anchor = m_centredOnOwner ? parentWidget() : nullptr;
+    const QRect area = anchor ? anchor->frameGeometry()
+                              : (screen() ? screen()->availableGeometry()
+                                          : QGuiApplication::primaryScreen()->availableGeometry());
+    move(area.center() - rect().center());
+    QDialog::showEvent(event);
+}
+
+} // namespace dossiera

@@ -1,0 +1,138 @@
+#include "app/Screens.h"
+
+#include "app/ScreenShell.h"
+#include "app/TfrmAvvio.h"
+#include "app/TfrmCambiaPassword.h"
+#include "app/TfrmPassword.h"
+#include "cases/TfrmDettagli.h"
+#include "cases/TfrmPratica.h"
+#include "checks/TfrmCarta.h"
+#include "checks/TfrmCodFisc.h"
+#include "checks/TfrmIban.h"
+#include "checks/TfrmPartitaIva.h"
+#include "clients/TfrmClienti.h"
+#include "diary/TfrmExpGiornaliere.h"
+#include "diary/TfrmExpImminenti.h"
+#include "diary/TfrmExpMensili.h"
+#include "diary/TfrmScadenzario.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+namespace dossiera {
+
+namespace {
+
+std::vector<QPointer<QWidget>> g_screens;
+int g_terminations = 0;
+
+template <typename T>
+std::function<QWidget *()> make()
+{
+    return [] { return new T; };
+}
+
+std::function<QWidget *()> shell(const char *name, const char *caption)
+{
+    return [name, caption] {
+        return new ScreenShell(QString::fromLatin1(name), QString::fromUtf8(caption));
+    };
+}
+
+// The start-up order.
+std::vector<std::function<QWidget *()>> factories()
+{
+    return {
+        make<TfrmPassword>(),
+        make<TfrmAvvio>(),
+        shell("frmAllegaCartella", " Allega file"),
+        make<TfrmCambiaPassword>(),
+        make<TfrmCarta>(),
+        make<TfrmCodFisc>(),
+        shell("frmGuida", " Guida all'utilizzo del software"),
+        make<TfrmIban>(),
+        shell("frmInfo", " Informazioni su Dossiera"),
+        make<TfrmPartitaIva>(),
+        shell("frmSplash", " Dossiera - Studio Dossiera Software"),
+        shell("frmExpClienti", " Esporta archivio Clienti in Microsoft Excel"),
+        shell("frmRicontatta", " Riepilogo Clienti da ricontattare"),
+        make<TfrmClienti>(),
+        shell("frmTrovaClienti", " Trova Clienti in archivio"),
+        make<TfrmPratica>(),
+        shell("frmTrovaPratica", " Trova pratiche in archivio"),
+        shell("frmUrgenti", " Riepilogo pratiche urgenti"),
+        shell("frmExpPratiche", " Esporta archivio pratiche in Microsoft Excel"),
+        make<TfrmDettagli>(),
+        make<TfrmScadenzario>(),
+        make<TfrmExpImminenti>(),
+        make<TfrmExpGiornaliere>(),
+        make<TfrmExpMensili>(),
+        shell("frmExpScadenzario", " Esporta archivio scadenze e appuntamenti"),
+        shell("frmConfermati", " Riepilogo pagamenti da effettuare"),
+        shell("frmNonConfermati", " Riepilogo pagamenti effettuati"),
+        shell("frmTrovaScadenzario", " Trova scadenze pagamenti in archivio"),
+        shell("frmDaConfermare", " Riepilogo appuntamenti da confermare"),
+        shell("frmCartella", " Gestione cartella abbinata alla scheda corrente"),
+    };
+}
+
+} // namespace
+
+void Screens::createAll()
+{
+    destroyAll();
+    for (const auto &create : factories())
+        g_screens.emplace_back(create());
+}
+
+void Screens::destroyAll()
+{
+    // Later screens may refer to earlier ones: destroy in reverse order.
+    for (auto it = g_screens.rbegin(); it != g_screens.rend(); ++it)
+        delete it->data();
+    g_screens.clear();
+}
+
+bool Screens::created()
+{
+    return !g_screens.empty();
+}
+
+QWidget *Screens::find(const QString &objectName)
+{
+    for (const auto &screen : g_screens) {
+        if (screen && screen->objectName() == objectName)
+            return screen;
+    }
+    return nullptr;
+}
+
+QStringList Screens::order()
+{
+    QStringList names;
+    for (const auto &screen : g_screens)
+        names << (screen ? screen->objectName() : QString());
+    return names;
+}
+
+void Screens::showStartMenu()
+{
+    if (auto *menu = qobject_cast<TfrmAvvio *>(find(QStringLiteral("frmAvvio"))))
+        menu->open();
+}
+
+void Screens::terminate()
+{
+    ++g_terminations;
+    QCoreApplication::quit();
+}
+
+int Screens::terminations()
+{
+    return g_terminations;
+}
+
+} // namespace dossiera

@@ -1,0 +1,11 @@
+#include "app/TfrmPassword.h"
+
+namespace dossiera {
+
+TfrmPassword::TfrmPassword(QWidget *parent)
+    : FixedDialog(parent)
+{
+    setObjectName(QStringLiteral("frmPassword"));
+}
+
+} // namespace dossiera

@@ -1,0 +1,21 @@
+#include "app/Formats.h"
+#include "app/Screens.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Dossiera"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/dossiera.svg")));
+    // The program decides itself when it ends (start menu or login closed).
+    QApplication::setQuitOnLastWindowClosed(false);
+    dossiera::Formats::applyProcessFormats();
+
+    dossiera::Screens::createAll();
+    dossiera::Screens::find(QStringLiteral("frmPassword"))->show();
+    const int code = app.exec();
+    dossiera::Screens::destroyAll();
+    return code;
+}

@@ -1,0 +1,3 @@
+target_sources(dossiera_gui PRIVATE
+  src/cases/TfrmPratica.h src/cases/TfrmPratica.cpp
+  src/cases/TfrmDettagli.h src/cases/TfrmDettagli.cpp)

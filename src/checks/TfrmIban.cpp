@@ -1,0 +1,12 @@
+#include "checks/TfrmIban.h"
+
+namespace dossiera {
+
+TfrmIban::TfrmIban(QWidget *parent)
+    : FixedDialog(parent)
+{
+    setObjectName(QStringLiteral("frmIban"));
+    setWindowTitle(QStringLiteral(" Controllo IBAN"));
+}
+
+} // namespace dossiera

@@ -1,0 +1,2 @@
+target_sources(dossiera_gui PRIVATE
+  src/clients/TfrmClienti.h src/clients/TfrmClienti.cpp)

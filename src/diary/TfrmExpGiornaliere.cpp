@@ -1,0 +1,12 @@
+#include "diary/TfrmExpGiornaliere.h"
+
+namespace dossiera {
+
+TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget *parent)
+    : FixedDialog(parent)
+{
+    setObjectName(QStringLiteral("frmExpGiornaliere"));
+    setWindowTitle(QStringLiteral(" Scadenze del giorno"));
+}
+
+} // namespace dossiera

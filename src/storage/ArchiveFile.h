@@ -1,0 +1,74 @@
+#pragma once
+// A file of fixed-size records next to the executable: no header, no index;
+// record i occupies bytes i*R to i*R+R-1. Records are appended or rewritten in
+// place, never removed. Several copies of the program may share the file:
+// appends take an exclusive lock on a byte far past any data, and an in-place
+// rewrite locks its own such byte, so two appends never land on one index
+// and a copy that does not lock is never blocked.
+//
+// Every operation that fails throws ArchiveError; the screens turn it into
+// the access-failure message.
+
+#include <QByteArray>
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+namespace dossiera {
+
+class ArchiveError : public std::exception {
+public:
+    explicit ArchiveError(int error) : m_errno(error) {}
+    const char *what() const noexcept override { return "archive access failure"; }
+    int systemError() const { return m_errno; }
+
+private:
+    int m_errno;
+};
+
+class ArchiveFile {
+public:
+    // name is a file name inside the data folder; recordSize is R.
+    ArchiveFile(const QString &name, int recordSize);
+    ~ArchiveFile();
+    ArchiveFile(const ArchiveFile &) = delete;
+    ArchiveFile &operator=(const ArchiveFile &) = delete;
+
+    // Opens the file for reading and writing; creates it empty only when it
+    // does not exist. The current index becomes 0.
+    void OpenOrCreate();
+    int Count() const;
+    void Seek(int index);
+    // Reads the record at the current index (R bytes) and advances.
+    QByteArray Read();
+    // Writes R bytes at the current index and advances. At Count() the record
+    // is appended at the end of the last whole record (an incomplete tail is
+    // overwritten), under the append lock, so the index it lands on may be
+    // later than the one sought when another copy appended meanwhile.
+    void Write(const QByteArray &record);
+    int Position() const { return m_index; }
+    bool AtEnd() const { return m_index >= Count(); }
+    void Close();
+    bool isOpen() const { return m_fd >= 0; }
+
+    // Reads every record from the start in file order with large reads and
+    // calls visit(index, bytes) for each; visit returns false to stop.
+    void scan(const std::function<bool(int index, const char *record)> &visit);
+
+    QString path() const { return m_path; }
+    int recordSize() const { return m_recordSize; }
+
+private:
+    qint64 fileSize() const;
+    void writeWhole(const QByteArray &record, qint64 offset);
+    [[noreturn]] void fail(int error) const;
+
+    QString m_path;
+    int m_recordSize;
+    int m_fd = -1;
+    int m_index = 0;
+    bool m_appending = false; // the last Seek or Write was at the end
+};
+
+} // namespace dossiera

@@ -1,0 +1,60 @@
+#include "storage/SysCalls.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace dossiera {
+
+namespace {
+SysCalls *g_installed = nullptr;
+}
+
+int SysCalls::open(const char *path, int flags, mode_t mode)
+{
+    int fd;
+    do {
+        fd = ::open(path, flags | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+int SysCalls::close(int fd) { return ::close(fd); }
+
+ssize_t SysCalls::pread(int fd, void *buffer, size_t count, off_t offset)
+{
+    return ::pread(fd, buffer, count, offset);
+}
+
+ssize_t SysCalls::pwrite(int fd, const void *buffer, size_t count, off_t offset)
+{
+    return ::pwrite(fd, buffer, count, offset);
+}
+
+int SysCalls::fdatasync(int fd) { return ::fdatasync(fd); }
+
+int SysCalls::fstat(int fd, struct stat *status) { return ::fstat(fd, status); }
+
+int SysCalls::lockByte(int fd, short type, off_t offset)
+{
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = offset;
+    lock.l_len = 1;
+    int result;
+    do {
+        result = ::fcntl(fd, F_OFD_SETLKW, &lock);
+    } while (result < 0 && errno == EINTR);
+    return result;
+}
+
+SysCalls &SysCalls::current()
+{
+    static SysCalls real;
+    return g_installed ? *g_installed : real;
+}
+
+void SysCalls::install(SysCalls *calls) { g_installed = calls; }
+
+} // namespace dossiera

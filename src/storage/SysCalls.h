@@ -1,0 +1,27 @@
+#pragma once
+// The system calls behind the record files, behind a seam so that tests can
+// make any one of them fail with a chosen errno.
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace dossiera {
+
+class SysCalls {
+public:
+    virtual ~SysCalls() = default;
+    virtual int open(const char *path, int flags, mode_t mode);
+    virtual int close(int fd);
+    virtual ssize_t pread(int fd, void *buffer, size_t count, off_t offset);
+    virtual ssize_t pwrite(int fd, const void *buffer, size_t count, off_t offset);
+    virtual int fdatasync(int fd);
+    virtual int fstat(int fd, struct stat *status);
+    // F_OFD_SETLKW lock (type F_WRLCK) or unlock (F_UNLCK) of one byte.
+    virtual int lockByte(int fd, short type, off_t offset);
+
+    // The calls in force; a null pointer restores the real ones.
+    static SysCalls &current();
+    static void install(SysCalls *calls);
+};
+
+} // namespace dossiera

@@ -1,0 +1,101 @@
+#pragma once
+// Fakes of the platform services. A FakePlatform installs them all for the
+// life of a test and restores the real ones afterwards.
+
+#include "platform/Platform.h"
+
+#include <QDate>
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+namespace dossiera::test {
+
+struct ShownMessage {
+    Messages::Kind kind;
+    QString text;
+};
+
+class FakeMessages : public Messages {
+public:
+    void warning(QWidget *, const QString &text) override;
+    void information(QWidget *, const QString &text) override;
+    void error(QWidget *, const QString &text) override;
+    bool confirm(QWidget *, const QString &text) override;
+    void plain(QWidget *, const QString &text) override;
+
+    // The answer of the next confirmation (Yes when none is queued).
+    void queueAnswer(bool yes) { answers.enqueue(yes); }
+
+    QString lastText() const { return shown.isEmpty() ? QString() : shown.last().text; }
+    Kind lastKind() const { return shown.last().kind; }
+    QStringList texts() const;
+    void clear() { shown.clear(); }
+
+    QList<ShownMessage> shown;
+    QQueue<bool> answers;
+
+private:
+    void record(Kind kind, const QString &text) { shown.append({kind, text}); }
+};
+
+class FakeShell : public Shell {
+public:
+    void open(const QString &target) override { opened << target; }
+    QStringList opened;
+};
+
+class FakeFileDialogs : public FileDialogs {
+public:
+    QString openFileName(QWidget *, const QString &caption, const QString &folder,
+                         const QString &filter) override;
+    // The next answer; an empty name means Cancel. Cancel when none is queued.
+    void queueFileName(const QString &name) { answers.enqueue(name); }
+    QQueue<QString> answers;
+    QStringList captions;
+    QStringList folders;
+    QStringList filters;
+};
+
+class FakeClock : public Clock {
+public:
+    QDate today() const override { return date; }
+    QTime now() const override { return time; }
+    QDate date = QDate(2026, 12, 12);
+    QTime time = QTime(9, 30);
+};
+
+class FakeSound : public AlertSound {
+public:
+    void play(const QString &path) override { played << path; playing = true; }
+    void stop() override { ++stops; playing = false; }
+    QStringList played;
+    int stops = 0;
+    bool playing = false;
+};
+
+class FakePrintDialogs : public PrintDialogs {
+public:
+    bool askToPrint(QWidget *, QPrinter *) override { ++asked; return accept; }
+    bool accept = true;
+    int asked = 0;
+};
+
+class FakePlatform {
+public:
+    FakePlatform();
+    ~FakePlatform();
+    FakePlatform(const FakePlatform &) = delete;
+    FakePlatform &operator=(const FakePlatform &) = delete;
+
+    FakeMessages messages;
+    FakeShell shell;
+    FakeFileDialogs fileDialogs;
+    FakeClock clock;
+    FakeSound sound;
+    FakePrintDialogs printDialogs;
+};
+
+} // namespace dossiera::test
