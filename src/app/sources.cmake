@@ -1,6 +1,7 @@
 target_sources(dossiera_core PRIVATE
   src/app/Formats.h src/app/Formats.cpp)
 target_sources(dossiera_gui PRIVATE
+  src/app/ArchiveKit.h src/app/ArchiveKit.cpp
   src/app/KeyRules.h src/app/KeyRules.cpp
   src/app/ScreenBase.h src/app/ScreenBase.cpp
   src/app/ScreenShell.h src/app/ScreenShell.cpp
@@ -9,4 +10,30 @@ target_sources(dossiera_gui PRIVATE
   src/app/TfrmPassword.h src/app/TfrmPassword.cpp
   src/app/TfrmAvvio.h src/app/TfrmAvvio.cpp
   src/app/TfrmCambiaPassword.h src/app/TfrmCambiaPassword.cpp)
-list(APPEND DOSSIERA_ART resources/icons/dossiera.svg)
+list(APPEND DOSSIERA_ART resources/icons/dossiera.svg
+  resources/commands/allega.svg
+  resources/commands/anteprima.svg
+  resources/commands/appuntamenti.svg
+  resources/commands/avanti.svg
+  resources/commands/cartella.svg
+  resources/commands/controlla.svg
+  resources/commands/documenti.svg
+  resources/commands/duplica.svg
+  resources/commands/elenco.svg
+  resources/commands/email.svg
+  resources/commands/esci.svg
+  resources/commands/esporta.svg
+  resources/commands/guida.svg
+  resources/commands/importa.svg
+  resources/commands/indietro.svg
+  resources/commands/nuovo.svg
+  resources/commands/oggi.svg
+  resources/commands/pagamenti.svg
+  resources/commands/pdf.svg
+  resources/commands/primo.svg
+  resources/commands/ricontatta.svg
+  resources/commands/salva.svg
+  resources/commands/stampa.svg
+  resources/commands/trova.svg
+  resources/commands/ultimo.svg
+  resources/commands/urgenti.svg)

@@ -5,3 +5,6 @@ target_sources(dossiera_core PRIVATE
   src/storage/RecordLayout.h src/storage/RecordLayout.cpp
   src/storage/SysCalls.h src/storage/SysCalls.cpp
   src/storage/Text.h src/storage/Text.cpp)
+target_sources(dossiera_gui PRIVATE
+  src/storage/RecordForm.h src/storage/RecordForm.cpp
+  src/storage/RecordNavigator.h src/storage/RecordNavigator.cpp)

@@ -1,0 +1,174 @@
+#include "app/ArchiveKit.h"
+
+#include "app/KeyRules.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace dossiera::ArchiveKit {
+
+namespace {
+
+// Keeps the highlight rectangle over the whole holder, behind the box.
+class HighlightHolder : public QWidget {
+public:
+    HighlightHolder(QWidget *box, QFrame *rect) : m_rect(rect)
+    {
+        auto *layout = new QHBoxLayout(this);
+        layout->setContentsMargins(3, 3, 3, 3);
+        layout->addWidget(box);
+        rect->setParent(this);
+        rect->lower();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *) override { m_rect->setGeometry(rect()); }
+
+private:
+    QFrame *m_rect;
+};
+
+} // namespace
+
+QString commandPicture(const QString &name)
+{
+    return QStringLiteral(":/commands/%1.svg").arg(name);
+}
+
+QToolButton *command(QWidget *parent, const QString &objectName, const QString &picture,
+                     const QString &caption, const QString &hint, QLabel *strip)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(objectName);
+    button->setIcon(QIcon(commandPicture(picture)));
+    button->setIconSize(QSize(32, 32));
+    button->setText(caption);
+    button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setMinimumWidth(62);
+    if (strip)
+        KeyRules::hint(strip, button, hint);
+    return button;
+}
+
+QToolButton *smallCommand(QWidget *parent, const QString &objectName, const QString &picture,
+                          const QString &hint, QLabel *strip)
+{
+    QToolButton *button = command(parent, objectName, picture, QString(), hint, strip);
+    button->setIconSize(QSize(20, 20));
+    button->setMinimumWidth(0);
+    return button;
+}
+
+QLabel *hintStrip(QWidget *parent, const QString &initialText)
+{
+    auto *strip = new QLabel(initialText, parent);
+    strip->setObjectName(QStringLiteral("panInfo"));
+    strip->setFrameShape(QFrame::StyledPanel);
+    strip->setFrameShadow(QFrame::Sunken);
+    strip->setMinimumHeight(26);
+    strip->setContentsMargins(8, 2, 8, 2);
+    strip->setStyleSheet(QStringLiteral("QLabel#panInfo { background: #f7fafc; color: #1a365d; }"));
+    return strip;
+}
+
+QLabel *positionLabel(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("lblPosizione"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setMinimumWidth(56);
+    label->setFrameShape(QFrame::StyledPanel);
+    label->setStyleSheet(QStringLiteral("QLabel#lblPosizione { background: white; font-weight: bold; }"));
+    return label;
+}
+
+QGroupBox *section(QWidget *parent, const QString &title)
+{
+    auto *box = new QGroupBox(title, parent);
+    box->setStyleSheet(QStringLiteral(
+        "QGroupBox { font-weight: bold; color: #1a365d; border: 1px solid #b8c7d9; border-radius: 5px;"
+        " margin-top: 10px; padding: 6px 4px 4px 4px; background: #f4f8fc; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }"
+        "QGroupBox QLabel { font-weight: normal; color: #2d3748; }"));
+    return box;
+}
+
+QLineEdit *edit(QWidget *parent, const QString &objectName, int maxLength)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(objectName);
+    box->setMaxLength(maxLength);
+    return box;
+}
+
+QComboBox *comboEdit(QWidget *parent, const QString &objectName, int maxLength,
+                     const QStringList &items)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(objectName);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    box->lineEdit()->setMaxLength(maxLength);
+    return box;
+}
+
+QLabel *hiddenLabel(QWidget *parent, const QString &objectName)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setVisible(false);
+    return label;
+}
+
+QWidget *highlighted(QWidget *box)
+{
+    auto *rect = new QFrame;
+    rect->setObjectName(QStringLiteral("eff") + box->objectName().mid(3));
+    rect->setStyleSheet(QStringLiteral("background: #fde047; border-radius: 3px;"));
+    auto *holder = new HighlightHolder(box, rect);
+    QWidget *focusTarget = box;
+    if (auto *combo = qobject_cast<QComboBox *>(box); combo && combo->lineEdit())
+        focusTarget = combo; // the combo reports focus for its editor
+    KeyRules::highlightWhileFocused(focusTarget, rect);
+    return holder;
+}
+
+QFrame *highlightOf(QWidget *box)
+{
+    QWidget *holder = box->parentWidget();
+    return holder ? holder->findChild<QFrame *>(QStringLiteral("eff") + box->objectName().mid(3),
+                                                Qt::FindDirectChildrenOnly)
+                  : nullptr;
+}
+
+QWidget *addField(QGridLayout *grid, int row, int column, const QString &label, QWidget *box,
+                  int columnSpan)
+{
+    auto *cell = new QWidget;
+    auto *layout = new QVBoxLayout(cell);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *caption = new QLabel(label, cell);
+    caption->setContentsMargins(3, 0, 0, 0);
+    caption->setBuddy(box);
+    layout->addWidget(caption);
+    layout->addWidget(highlighted(box));
+    grid->addWidget(cell, row, column, 1, columnSpan);
+    return cell;
+}
+
+} // namespace dossiera::ArchiveKit

@@ -1,0 +1,60 @@
+#pragma once
+// Building blocks shared by the archive screens, so that the client, case and
+// diary windows look and behave alike: command pictures with their hint in
+// the strip, the hint strip itself, the position label, section frames, and
+// edit boxes with their highlight rectangle.
+//
+// Command pictures (":/commands/<name>.svg"): nuovo salva duplica primo
+// indietro avanti ultimo trova ricontatta allega esporta stampa anteprima pdf
+// guida esci urgenti cartella documenti importa oggi email controlla elenco
+// pagamenti appuntamenti.
+
+#include <QString>
+
+class QComboBox;
+class QFrame;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QWidget;
+
+namespace dossiera::ArchiveKit {
+
+QString commandPicture(const QString &name);
+
+// A picture button named objectName, with a short caption under the picture
+// (may be empty) and its hint written into the strip while the mouse is over it.
+QToolButton *command(QWidget *parent, const QString &objectName, const QString &picture,
+                     const QString &caption, const QString &hint, QLabel *strip);
+// A small picture button placed beside a box (check buttons, today buttons).
+QToolButton *smallCommand(QWidget *parent, const QString &objectName, const QString &picture,
+                          const QString &hint, QLabel *strip);
+
+// The hint strip `panInfo`.
+QLabel *hintStrip(QWidget *parent, const QString &initialText);
+// The position label `lblPosizione`.
+QLabel *positionLabel(QWidget *parent);
+// A titled section frame.
+QGroupBox *section(QWidget *parent, const QString &title);
+
+// An edit box with its maximum length.
+QLineEdit *edit(QWidget *parent, const QString &objectName, int maxLength);
+// An editable combo box with its maximum length and items; no item selected.
+QComboBox *comboEdit(QWidget *parent, const QString &objectName, int maxLength,
+                     const QStringList &items);
+// A hidden label that holds a field the screen does not show.
+QLabel *hiddenLabel(QWidget *parent, const QString &objectName);
+
+// Wraps a box in a holder that draws its highlight rectangle (named
+// "eff" + the box's name without its three-letter prefix) while the box has
+// the focus. Returns the holder to put in a layout.
+QWidget *highlighted(QWidget *box);
+QFrame *highlightOf(QWidget *box);
+
+// Adds "label" above the box (with its highlight) at row/column of the grid.
+QWidget *addField(QGridLayout *grid, int row, int column, const QString &label, QWidget *box,
+                  int columnSpan = 1);
+
+} // namespace dossiera::ArchiveKit
