@@ -2,11 +2,14 @@
 
 #include "storage/Text.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace dossiera::KeyRules {
 
@@ -108,6 +111,113 @@ private:
     QLineEdit *m_box;
 };
 
+class Trimmer : public QObject {
+public:
+    explicit Trimmer(QLineEdit *box) : QObject(box), m_box(box)
+    {
+        // Reads the box rather than the signal's text, so that a rule that
+        // changed the text before this one (upper-casing) is kept.
+        connect(box, &QLineEdit::textEdited, this, [this] {
+            const QString text = m_box->text();
+            const QString trimmed = Text::trimmed(text);
+            if (trimmed == text)
+                return;
+            qsizetype leading = 0;
+            while (leading < text.size() && text.at(leading).unicode() <= 32)
+                ++leading;
+            const qsizetype cursor = std::clamp<qsizetype>(m_box->cursorPosition() - leading, 0,
+                                                           trimmed.size());
+            m_box->setText(trimmed);
+            m_box->setCursorPosition(int(cursor));
+        });
+    }
+
+private:
+    QLineEdit *m_box;
+};
+
+// Replaces the box's text by `tidy` of it when that differs, keeping the
+// cursor where it was relative to the text that stays.
+void retouch(QLineEdit *box, const QString &tidy)
+{
+    const QString text = box->text();
+    if (tidy == text)
+        return;
+    int cursor = box->cursorPosition();
+    if (tidy.size() <= text.size()) {
+        // Trimming removed characters in front of the cursor: move it back.
+        const qsizetype lead = Text::upperAZ(text).indexOf(Text::upperAZ(tidy));
+        if (lead > 0)
+            cursor -= int(std::min<qsizetype>(lead, cursor));
+    }
+    box->setText(tidy);
+    box->setCursorPosition(std::min<int>(cursor, int(tidy.size())));
+}
+
+QString tidied(const QString &text, bool upperCase)
+{
+    const QString trimmed = Text::trimmed(text);
+    return upperCase ? Text::upperAZ(trimmed) : trimmed;
+}
+
+// Focus events of a combo's editor reach the combo box, its focus proxy.
+QWidget *focusOwner(QWidget *box)
+{
+    return box->focusProxy() ? box->focusProxy() : box;
+}
+
+class KeyReleaseUpperCaser : public QObject {
+public:
+    explicit KeyReleaseUpperCaser(QLineEdit *box) : QObject(box), m_box(box) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyRelease)
+            retouch(m_box, Text::upperAZ(m_box->text()));
+        return false;
+    }
+
+private:
+    QLineEdit *m_box;
+};
+
+class LeaveTidier : public QObject {
+public:
+    LeaveTidier(QLineEdit *box, bool upperCase) : QObject(box), m_box(box), m_upper(upperCase) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            retouch(m_box, tidied(m_box->text(), m_upper));
+        return false;
+    }
+
+private:
+    QLineEdit *m_box;
+    bool m_upper;
+};
+
+class SelectionResetter : public QObject {
+public:
+    explicit SelectionResetter(QComboBox *combo) : QObject(combo), m_combo(combo) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn && m_combo->currentIndex() >= 0) {
+            const QString text = m_combo->currentText();
+            m_combo->setCurrentIndex(-1); // clears the editor too
+            m_combo->setEditText(text);
+        }
+        return false;
+    }
+
+private:
+    QComboBox *m_combo;
+};
+
 class FocusHighlighter : public QObject {
 public:
     FocusHighlighter(QWidget *box, QWidget *highlight) : QObject(box), m_highlight(highlight) {}
@@ -169,6 +279,35 @@ void acceptOnly(QLineEdit *box, const Filter &filter)
 void upperCaseTyping(QLineEdit *box)
 {
     new UpperCaser(box);
+}
+
+void trimWhileTyping(QLineEdit *box)
+{
+    new Trimmer(box);
+}
+
+void upperCaseOnKeyRelease(QLineEdit *box)
+{
+    box->installEventFilter(new KeyReleaseUpperCaser(box));
+    QObject::connect(box, &QLineEdit::textEdited, box,
+                     [box](const QString &text) { retouch(box, Text::upperAZ(text)); });
+}
+
+void tidyOnChange(QLineEdit *box, bool upperCase)
+{
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, upperCase](const QString &text) {
+        retouch(box, tidied(text, upperCase));
+    });
+}
+
+void tidyOnLeave(QLineEdit *box, bool upperCase)
+{
+    focusOwner(box)->installEventFilter(new LeaveTidier(box, upperCase));
+}
+
+void resetSelectionOnFocus(QComboBox *combo)
+{
+    combo->installEventFilter(new SelectionResetter(combo));
 }
 
 void highlightWhileFocused(QWidget *box, QWidget *highlight)

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -36,6 +37,25 @@ inline void digitsOnly(QLineEdit *box, bool swallowTab = false)
 
 // Letters a-z typed or pasted into the box become A-Z.
 void upperCaseTyping(QLineEdit *box);
+
+// Blanks at both ends of what is typed or pasted into the box are removed at
+// once. Install it after upperCaseTyping when a box has both.
+void trimWhileTyping(QLineEdit *box);
+
+// After every key released in the box, its whole text is replaced by its
+// upper-case form (a-z only); text pasted with the mouse is upper-cased too.
+void upperCaseOnKeyRelease(QLineEdit *box);
+
+// After every change, typed or set, the text is replaced by its trimmed form,
+// upper-cased (a-z only) when asked: a blank typed at either end disappears
+// at once. For the editor of a combo box pass combo->lineEdit().
+void tidyOnChange(QLineEdit *box, bool upperCase);
+// Leaving the box trims its text again (and upper-cases it when asked).
+void tidyOnLeave(QLineEdit *box, bool upperCase);
+
+// Each time the combo box is about to take the focus its list selection is
+// reset to none; the text in its editor stays.
+void resetSelectionOnFocus(QComboBox *combo);
 
 // `highlight` (an eff... rectangle, hidden at start) is shown while `box` has
 // the focus and hidden when it loses it.

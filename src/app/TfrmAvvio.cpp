@@ -1,11 +1,144 @@
 #include "app/TfrmAvvio.h"
 
+#include "app/ClickablePicture.h"
+#include "app/Formats.h"
+#include "app/ScreenBase.h"
+#include "app/Screens.h"
+#include "app/TMisc.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QVBoxLayout>
+
 namespace dossiera {
 
+namespace {
+
+QString art(const char *name)
+{
+    return QStringLiteral(":/avvio/%1.svg").arg(QLatin1StringView(name));
+}
+
+} // namespace
+
 TfrmAvvio::TfrmAvvio(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmAvvio"));
+    setWindowTitle(QStringLiteral(" Dossiera"));
+    Formats::applyProcessFormats();
+    setMinimumSize(800, 600);
+
+    auto *imgInfo = new ClickablePicture(QStringLiteral("imgInfo"), art("info"), this);
+    auto *imgGuida = new ClickablePicture(QStringLiteral("imgGuida"), art("guida"), this);
+    auto *imgCopyright = new ClickablePicture(QStringLiteral("imgCopyright"), art("copyright"), this);
+    auto *imgEsci = new ClickablePicture(QStringLiteral("imgEsci"), art("esci"), this);
+    imgInfo->setToolTip(QStringLiteral("Informazioni su Dossiera"));
+    imgGuida->setToolTip(QStringLiteral("Guida all'utilizzo del software"));
+    imgCopyright->setToolTip(QStringLiteral("Dossiera"));
+    imgEsci->setToolTip(QStringLiteral("Esci dal programma"));
+
+    auto *imgTitolo = new ClickablePicture(QStringLiteral("imgTitolo"), art("titolo"), this, false);
+    auto *imgSottotitolo = new ClickablePicture(QStringLiteral("imgSottotitolo"), art("sottotitolo"), this, false);
+    auto *imgSito = new ClickablePicture(QStringLiteral("imgSito"), art("sito"), this);
+
+    struct Tile {
+        const char *picture, *pictureName, *button, *buttonName;
+        void (TfrmAvvio::*action)();
+    };
+    const Tile tiles[] = {
+        {"anagrafica", "imgAnagrafica", "btn_anagrafica", "btnAnagrafica", &TfrmAvvio::openClienti},
+        {"pratiche", "imgBollettino", "btn_pratiche", "btnBollettino", &TfrmAvvio::openPratiche},
+        {"scadenze", "imgRiepilogo", "btn_scadenze", "btnRiepilogo", &TfrmAvvio::openScadenzario},
+    };
+    auto *tileRow = new QHBoxLayout;
+    tileRow->setSpacing(40);
+    tileRow->addStretch();
+    for (const Tile &tile : tiles) {
+        auto *picture = new ClickablePicture(QLatin1StringView(tile.pictureName), art(tile.picture), this);
+        auto *button = new ClickablePicture(QLatin1StringView(tile.buttonName), art(tile.button), this);
+        connect(picture, &ClickablePicture::clicked, this, tile.action);
+        connect(button, &ClickablePicture::clicked, this, tile.action);
+        auto *column = new QVBoxLayout;
+        column->setSpacing(12);
+        column->addWidget(picture, 0, Qt::AlignHCenter);
+        column->addWidget(button, 0, Qt::AlignHCenter);
+        tileRow->addLayout(column);
+    }
+    tileRow->addStretch();
+
+    auto *panel = new QVBoxLayout;
+    panel->setSpacing(18);
+    panel->addWidget(imgTitolo, 0, Qt::AlignHCenter);
+    panel->addWidget(imgSottotitolo, 0, Qt::AlignHCenter);
+    panel->addSpacing(20);
+    panel->addLayout(tileRow);
+
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(16, 16, 16, 16);
+    grid->addWidget(imgInfo, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(imgGuida, 0, 2, Qt::AlignRight | Qt::AlignTop);
+    grid->addLayout(panel, 1, 1, Qt::AlignCenter);
+    grid->addWidget(imgCopyright, 2, 0, Qt::AlignLeft | Qt::AlignBottom);
+    grid->addWidget(imgSito, 2, 1, Qt::AlignHCenter | Qt::AlignBottom);
+    grid->addWidget(imgEsci, 2, 2, Qt::AlignRight | Qt::AlignBottom);
+    grid->setRowStretch(1, 1);
+    grid->setColumnStretch(1, 1);
+
+    connect(imgSito, &ClickablePicture::clicked, this, &TfrmAvvio::imgSitoClick);
+    connect(imgEsci, &ClickablePicture::clicked, this, &TfrmAvvio::imgEsciClick);
+}
+
+QString TfrmAvvio::makerSite()
+{
+    return QStringLiteral("https://www.dossiera.it");
+}
+
+void TfrmAvvio::open()
+{
+    showMaximized();
+    raise();
+    activateWindow();
+}
+
+void TfrmAvvio::openArchive(const QString &screen)
+{
+    if (auto *window = Screens::get<ArchiveWindow>(screen)) {
+        window->open();
+        hide();
+    }
+}
+
+void TfrmAvvio::openClienti() { openArchive(QStringLiteral("frmClienti")); }
+void TfrmAvvio::openPratiche() { openArchive(QStringLiteral("frmPratica")); }
+void TfrmAvvio::openScadenzario() { openArchive(QStringLiteral("frmScadenzario")); }
+
+void TfrmAvvio::imgSitoClick()
+{
+    TMisc::Open(makerSite());
+}
+
+void TfrmAvvio::imgEsciClick()
+{
+    Screens::terminate();
+}
+
+void TfrmAvvio::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QLinearGradient gradient(rect().topLeft(), rect().bottomLeft());
+    gradient.setColorAt(0.0, QColor(0x46, 0x82, 0xB4)); // steel blue
+    gradient.setColorAt(1.0, Qt::white);
+    painter.fillRect(rect(), gradient);
+}
+
+void TfrmAvvio::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    Screens::terminate();
 }
 
 } // namespace dossiera

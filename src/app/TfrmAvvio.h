@@ -1,6 +1,8 @@
 #pragma once
+// The start menu: the three archives, information, help, the maker's site
+// and the exit. Closing it ends the program.
 
-#include "app/ScreenBase.h"
+#include <QWidget>
 
 namespace dossiera {
 
@@ -8,7 +10,25 @@ class TfrmAvvio : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmAvvio(QWidget *parent = nullptr);
-    void open() { showMaximized(); }
+
+    // Shows the menu maximised.
+    void open();
+
+    static QString makerSite();
+
+public slots:
+    void openClienti();
+    void openPratiche();
+    void openScadenzario();
+    void imgSitoClick();
+    void imgEsciClick();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void openArchive(const QString &screen);
 };
 
 } // namespace dossiera

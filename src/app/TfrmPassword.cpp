@@ -1,11 +1,169 @@
 #include "app/TfrmPassword.h"
 
+#include "app/ArchiveKit.h"
+#include "app/LoginRules.h"
+#include "app/Screens.h"
+#include "app/TfrmCambiaPassword.h"
+#include "platform/Platform.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 namespace dossiera {
+
+namespace {
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setMinimumWidth(96);
+    return b;
+}
+
+QLabel *logo(QWidget *parent)
+{
+    auto *img = new QLabel(parent);
+    img->setObjectName(QStringLiteral("imgLogo"));
+    img->setPixmap(QIcon(QStringLiteral(":/icons/dossiera.svg")).pixmap(72, 72));
+    img->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    return img;
+}
+
+} // namespace
 
 TfrmPassword::TfrmPassword(QWidget *parent)
     : FixedDialog(parent)
 {
     setObjectName(QStringLiteral("frmPassword"));
+    setWindowTitle(QStringLiteral(" Dossiera - Accesso al programma"));
+    setModal(false);
+
+    auto *lblRigo05 = new QLabel(QStringLiteral("Immetti la password e premi OK."), this);
+    lblRigo05->setObjectName(QStringLiteral("lblRigo05"));
+    txtPassword = new QLineEdit(this);
+    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword->setEchoMode(QLineEdit::Password);
+    txtPassword->setMinimumWidth(240);
+    txtPassword->installEventFilter(this);
+    lblMemory = ArchiveKit::hiddenLabel(this, QStringLiteral("lblMemory"));
+
+    cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
+    cmdOK->setEnabled(false);
+    cmdEsci = button(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"));
+    btnCambiaPassword = button(this, QStringLiteral("btnCambiaPassword"), QStringLiteral("Cambia password"));
+
+    auto *fields = new QVBoxLayout;
+    fields->addWidget(lblRigo05);
+    fields->addWidget(ArchiveKit::highlighted(txtPassword));
+    fields->addStretch();
+    auto *top = new QHBoxLayout;
+    top->setSpacing(18);
+    top->addWidget(logo(this));
+    top->addLayout(fields, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(btnCambiaPassword);
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdEsci);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, 18, 18, 14);
+    layout->addLayout(top);
+    layout->addSpacing(10);
+    layout->addLayout(buttons);
+
+    connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::updateOK);
+    connect(cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
+    connect(cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
+    connect(btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
+    fixSize();
+}
+
+void TfrmPassword::updateOK()
+{
+    cmdOK->setEnabled(!LoginRules::normalised(txtPassword->text()).isEmpty());
+}
+
+bool TfrmPassword::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtPassword && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (!LoginRules::normalised(txtPassword->text()).isEmpty())
+                cmdOKClick();
+            return true;
+        }
+    }
+    if (watched == txtPassword && event->type() == QEvent::KeyRelease)
+        updateOK();
+    return FixedDialog::eventFilter(watched, event);
+}
+
+void TfrmPassword::showEvent(QShowEvent *event)
+{
+    FixedDialog::showEvent(event);
+    txtPassword->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmPassword::cmdOKClick()
+{
+    const std::optional<QString> stored = LoginRules::storedPassword();
+    if (!stored) {
+        Platform::messages().plain(this, QStringLiteral(
+            "Attenzione: si è verificato un errore durante la procedura di lettura della password. "
+            "Si consiglia di reinstallare il software."));
+        return;
+    }
+    lblMemory->setText(*stored);
+    if (*stored != LoginRules::normalised(txtPassword->text())) {
+        Platform::messages().plain(this, QStringLiteral("Attenzione: password errata."));
+        txtPassword->clear();
+        txtPassword->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Screens::showStartMenu();
+    hide();
+}
+
+void TfrmPassword::cmdEsciClick()
+{
+    close();
+}
+
+void TfrmPassword::btnCambiaPasswordClick()
+{
+    if (auto *change = Screens::get<TfrmCambiaPassword>(QStringLiteral("frmCambiaPassword"))) {
+        change->show();
+        hide();
+    }
+}
+
+void TfrmPassword::returnFromPasswordChange()
+{
+    txtPassword->clear();
+    lblMemory->clear();
+    show();
+    activateWindow();
+    txtPassword->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmPassword::reject()
+{
+    close(); // Escape ends the program like the exit button
+}
+
+void TfrmPassword::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    Screens::terminate();
 }
 
 } // namespace dossiera

@@ -1,7 +1,11 @@
 target_sources(dossiera_core PRIVATE
-  src/app/Formats.h src/app/Formats.cpp)
+  src/app/Crypt.h src/app/Crypt.cpp
+  src/app/Formats.h src/app/Formats.cpp
+  src/app/PasswordStore.h src/app/PasswordStore.cpp)
 target_sources(dossiera_gui PRIVATE
   src/app/ArchiveKit.h src/app/ArchiveKit.cpp
+  src/app/ClickablePicture.h src/app/ClickablePicture.cpp
+  src/app/LoginRules.h src/app/LoginRules.cpp
   src/app/KeyRules.h src/app/KeyRules.cpp
   src/app/ScreenBase.h src/app/ScreenBase.cpp
   src/app/ScreenShell.h src/app/ScreenShell.cpp
@@ -11,6 +15,19 @@ target_sources(dossiera_gui PRIVATE
   src/app/TfrmAvvio.h src/app/TfrmAvvio.cpp
   src/app/TfrmCambiaPassword.h src/app/TfrmCambiaPassword.cpp)
 list(APPEND DOSSIERA_ART resources/icons/dossiera.svg
+  resources/avvio/anagrafica.svg
+  resources/avvio/btn_anagrafica.svg
+  resources/avvio/btn_pratiche.svg
+  resources/avvio/btn_scadenze.svg
+  resources/avvio/copyright.svg
+  resources/avvio/esci.svg
+  resources/avvio/guida.svg
+  resources/avvio/info.svg
+  resources/avvio/pratiche.svg
+  resources/avvio/scadenze.svg
+  resources/avvio/sito.svg
+  resources/avvio/sottotitolo.svg
+  resources/avvio/titolo.svg
   resources/commands/allega.svg
   resources/commands/anteprima.svg
   resources/commands/appuntamenti.svg

@@ -1,0 +1,20 @@
+#pragma once
+// The password file "unins000.dll" next to the executable: an INI text with
+// the scrambled password as key "Valore" of section "Accesso".
+
+#include <QString>
+
+namespace dossiera {
+
+class PasswordStore {
+public:
+    static QString fileName();
+    // The stored value; a missing file, section or key gives the empty text.
+    static QString read();
+    // Writes the value, creating the file, section or key when missing, and
+    // keeping the rest of the file. The file is replaced whole or not at all;
+    // false when it cannot be written.
+    static bool write(const QString &value);
+};
+
+} // namespace dossiera

@@ -1,0 +1,273 @@
+// The record file: layout on disk, appends and rewrites, failures of every
+// system call, and several processes working on one file at once.
+
+#include "FailingSysCalls.h"
+#include "TempDataDir.h"
+#include "storage/ArchiveFile.h"
+
+#include <QProcess>
+#include <QSet>
+#include <QtTest>
+
+using namespace dossiera;
+using namespace dossiera::test;
+using Call = FailingSysCalls::Call;
+
+namespace {
+
+constexpr int R = 3372;
+const QString kFile = QStringLiteral("Clienti.pro");
+
+QByteArray pattern(char fill, int size = R)
+{
+    return QByteArray(size, fill);
+}
+
+// A record whose every byte tells the writer and the sequence number, so a
+// torn record is seen at once.
+QByteArray stamped(int worker, int sequence, int size)
+{
+    QByteArray record(size, char('A' + worker));
+    const QByteArray tag = QByteArray::number(worker) + ':' + QByteArray::number(sequence) + ';';
+    for (int i = 0; i + tag.size() <= size; i += tag.size())
+        std::copy(tag.begin(), tag.end(), record.begin() + i);
+    return record;
+}
+
+void appendRecords(const QList<QByteArray> &records)
+{
+    ArchiveFile file(kFile, R);
+    file.OpenOrCreate();
+    for (const QByteArray &r : records) {
+        file.Seek(file.Count());
+        file.Write(r);
+    }
+    file.Close();
+}
+
+} // namespace
+
+class ArchiveFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void missingFileIsCreatedEmpty();
+    void incompleteTailIsNotCountedAndIsOverwritten();
+    void rewriteTouchesOnlyItsRecord();
+    void readPastTheEndFails();
+    void existingFileIsNeverTruncatedWhenOpeningFails();
+    void failingCall_data();
+    void failingCall();
+    void shortWritesStillWriteWholeRecords();
+    void scanVisitsEveryRecordInOrder();
+    void concurrentAppendsAndRewrites();
+};
+
+void ArchiveFileTest::missingFileIsCreatedEmpty()
+{
+    TempDataDir dir;
+    ArchiveFile file(kFile, R);
+    file.OpenOrCreate();
+    QCOMPARE(file.Count(), 0);
+    QVERIFY(file.AtEnd());
+    file.Close();
+    QVERIFY(dir.exists(kFile));
+    QCOMPARE(QFileInfo(dir.file(kFile)).size(), 0);
+}
+
+void ArchiveFileTest::incompleteTailIsNotCountedAndIsOverwritten()
+{
+    TempDataDir dir;
+    dir.write(kFile, pattern('a') + pattern('b') + pattern('z', 100));
+    ArchiveFile file(kFile, R);
+    file.OpenOrCreate();
+    QCOMPARE(file.Count(), 2);
+    file.Seek(file.Count());
+    file.Write(pattern('c'));
+    QCOMPARE(file.Position(), 3);
+    file.Close();
+    QCOMPARE(dir.read(kFile), pattern('a') + pattern('b') + pattern('c'));
+}
+
+void ArchiveFileTest::rewriteTouchesOnlyItsRecord()
+{
+    TempDataDir dir;
+    appendRecords({pattern('1'), pattern('2'), pattern('3'), pattern('4')});
+    ArchiveFile file(kFile, R);
+    file.OpenOrCreate();
+    file.Seek(2);
+    file.Write(pattern('x'));
+    QCOMPARE(file.Position(), 3);
+    file.Close();
+    QCOMPARE(dir.read(kFile), pattern('1') + pattern('2') + pattern('x') + pattern('4'));
+}
+
+void ArchiveFileTest::readPastTheEndFails()
+{
+    TempDataDir dir;
+    appendRecords({pattern('1')});
+    ArchiveFile file(kFile, R);
+    file.OpenOrCreate();
+    file.Seek(0);
+    QCOMPARE(file.Read(), pattern('1'));
+    QVERIFY(file.AtEnd());
+    QVERIFY_THROWS_EXCEPTION(ArchiveError, file.Read());
+    QVERIFY_THROWS_EXCEPTION(ArchiveError, file.Seek(2));
+}
+
+void ArchiveFileTest::existingFileIsNeverTruncatedWhenOpeningFails()
+{
+    TempDataDir dir;
+    appendRecords({pattern('1'), pattern('2')});
+    FailingSysCalls sys;
+    sys.failOn(Call::Open, 1, EACCES);
+    ArchiveFile file(kFile, R);
+    QVERIFY_THROWS_EXCEPTION(ArchiveError, file.OpenOrCreate());
+    QCOMPARE(dir.read(kFile), pattern('1') + pattern('2'));
+}
+
+void ArchiveFileTest::failingCall_data()
+{
+    QTest::addColumn<int>("call");
+    QTest::addColumn<int>("nth");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("append"); // else rewrite record 1
+    QTest::newRow("append: disk full") << int(Call::Pwrite) << 1 << ENOSPC << true;
+    QTest::newRow("append: sync fails") << int(Call::Fdatasync) << 1 << EIO << true;
+    QTest::newRow("append: lock refused") << int(Call::Lock) << 1 << ENOLCK << true;
+    QTest::newRow("append: size unknown") << int(Call::Fstat) << 1 << EIO << true;
+    QTest::newRow("rewrite: disk full") << int(Call::Pwrite) << 1 << ENOSPC << false;
+    QTest::newRow("rewrite: sync fails") << int(Call::Fdatasync) << 1 << EIO << false;
+    QTest::newRow("rewrite: lock refused") << int(Call::Lock) << 1 << ENOLCK << false;
+}
+
+void ArchiveFileTest::failingCall()
+{
+    QFETCH(int, call);
+    QFETCH(int, nth);
+    QFETCH(int, error);
+    QFETCH(bool, append);
+    TempDataDir dir;
+    appendRecords({pattern('1'), pattern('2')});
+    const QByteArray before = dir.read(kFile);
+
+    ArchiveFile file(kFile, R);
+    file.OpenOrCreate();
+    file.Seek(append ? 2 : 1);
+    FailingSysCalls sys;
+    sys.failOn(Call(call), nth, error);
+    bool failed = false;
+    try {
+        file.Write(pattern('x'));
+    } catch (const ArchiveError &e) {
+        failed = true;
+        QCOMPARE(e.systemError(), error);
+    }
+    file.Close();
+    QVERIFY(failed);
+    // The records before the failure are intact.
+    QCOMPARE(dir.read(kFile).left(append ? 2 * R : R), before.left(append ? 2 * R : R));
+}
+
+void ArchiveFileTest::shortWritesStillWriteWholeRecords()
+{
+    TempDataDir dir;
+    FailingSysCalls sys;
+    sys.limitWritesTo(1000);
+    appendRecords({pattern('1'), pattern('2')});
+    QCOMPARE(dir.read(kFile), pattern('1') + pattern('2'));
+    QCOMPARE(sys.writes, 8); // four pieces of 1000, 1000, 1000, 372 each
+}
+
+void ArchiveFileTest::scanVisitsEveryRecordInOrder()
+{
+    TempDataDir dir;
+    const int small = 7;
+    QByteArray bytes;
+    for (int i = 0; i < 500; ++i)
+        bytes += stamped(i % 3, i, small);
+    dir.write(kFile, bytes + "xy");
+    ArchiveFile file(kFile, small);
+    file.OpenOrCreate();
+    int seen = 0;
+    file.scan([&](int index, const char *record) {
+        if (QByteArray(record, small) != stamped(index % 3, index, small))
+            return false;
+        ++seen;
+        return true;
+    });
+    QCOMPARE(seen, 500);
+}
+
+void ArchiveFileTest::concurrentAppendsAndRewrites()
+{
+    TempDataDir dir;
+    constexpr int workers = 4;
+    constexpr int perWorker = 150;
+    constexpr int size = 1328;
+    appendRecords({}); // creates the file
+    dir.write(kFile, stamped(9, 0, size)); // record 0, rewritten by everyone
+
+    QList<QProcess *> processes;
+    for (int w = 0; w < workers; ++w) {
+        auto *p = new QProcess(this);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--worker"), dir.path(), QString::number(w), QString::number(perWorker),
+                  QString::number(size)});
+        processes << p;
+    }
+    for (QProcess *p : processes) {
+        QVERIFY(p->waitForFinished(120000));
+        QCOMPARE(p->exitCode(), 0);
+    }
+
+    const QByteArray bytes = dir.read(kFile);
+    QCOMPARE(bytes.size() % size, 0);
+    QCOMPARE(bytes.size() / size, 1 + workers * perWorker);
+    QSet<QByteArray> seen;
+    for (int i = 1; i < bytes.size() / size; ++i) {
+        const QByteArray record = bytes.mid(qsizetype(i) * size, size);
+        const QList<QByteArray> tag = record.left(record.indexOf(';')).split(':');
+        QCOMPARE(tag.size(), 2);
+        QCOMPARE(record, stamped(tag[0].toInt(), tag[1].toInt(), size)); // not torn
+        QVERIFY(!seen.contains(record.left(16)));
+        seen.insert(record.left(16));
+    }
+    QCOMPARE(seen.size(), workers * perWorker);
+    const QByteArray first = bytes.left(size);
+    const QList<QByteArray> tag = first.left(first.indexOf(';')).split(':');
+    QCOMPARE(first, stamped(tag[0].toInt(), tag[1].toInt(), size));
+}
+
+// A worker process: appends its records and rewrites record 0 between them.
+static int runWorker(const QStringList &args)
+{
+    AppPaths::setDataDir(args.at(2));
+    const int worker = args.at(3).toInt();
+    const int count = args.at(4).toInt();
+    const int size = args.at(5).toInt();
+    try {
+        for (int i = 0; i < count; ++i) {
+            ArchiveFile file(kFile, size);
+            file.OpenOrCreate();
+            file.Seek(file.Count());
+            file.Write(stamped(worker, i, size));
+            file.Seek(0);
+            file.Write(stamped(worker, 100000 + i, size));
+            file.Close();
+        }
+    } catch (const ArchiveError &) {
+        return 1;
+    }
+    return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "--worker")
+        return runWorker(app.arguments());
+    ArchiveFileTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_archivefile.moc"

@@ -1,0 +1,73 @@
+#pragma once
+// System calls that fail on demand: the Nth call of one kind fails with a
+// chosen errno, and writes can be cut short to test the write loop.
+
+#include "storage/SysCalls.h"
+
+#include <cerrno>
+
+namespace dossiera::test {
+
+class FailingSysCalls : public SysCalls {
+public:
+    enum class Call { Open, Pread, Pwrite, Fdatasync, Fstat, Lock };
+
+    FailingSysCalls() { SysCalls::install(this); }
+    ~FailingSysCalls() override { SysCalls::install(nullptr); }
+
+    // The nth call (1-based, counted from now) of that kind fails with error.
+    void failOn(Call call, int nth, int error)
+    {
+        m_call = call;
+        m_remaining = nth;
+        m_error = error;
+    }
+    // Each write moves at most this many bytes (0: no limit).
+    void limitWritesTo(size_t bytes) { m_writeLimit = bytes; }
+    int writes = 0;
+
+    int open(const char *path, int flags, mode_t mode) override
+    {
+        return trip(Call::Open) ? -1 : SysCalls::open(path, flags, mode);
+    }
+    ssize_t pread(int fd, void *buffer, size_t count, off_t offset) override
+    {
+        return trip(Call::Pread) ? -1 : SysCalls::pread(fd, buffer, count, offset);
+    }
+    ssize_t pwrite(int fd, const void *buffer, size_t count, off_t offset) override
+    {
+        if (trip(Call::Pwrite))
+            return -1;
+        ++writes;
+        if (m_writeLimit && count > m_writeLimit)
+            count = m_writeLimit;
+        return SysCalls::pwrite(fd, buffer, count, offset);
+    }
+    int fdatasync(int fd) override { return trip(Call::Fdatasync) ? -1 : SysCalls::fdatasync(fd); }
+    int fstat(int fd, struct stat *status) override
+    {
+        return trip(Call::Fstat) ? -1 : SysCalls::fstat(fd, status);
+    }
+    int lockByte(int fd, short type, off_t offset) override
+    {
+        return trip(Call::Lock) ? -1 : SysCalls::lockByte(fd, type, offset);
+    }
+
+private:
+    bool trip(Call call)
+    {
+        if (call != m_call || m_remaining <= 0)
+            return false;
+        if (--m_remaining > 0)
+            return false;
+        errno = m_error;
+        return true;
+    }
+
+    Call m_call = Call::Open;
+    int m_remaining = 0;
+    int m_error = 0;
+    size_t m_writeLimit = 0;
+};
+
+} // namespace dossiera::test
