@@ -1,10 +1,10 @@
 #include "app/PasswordStore.h"
 
 #include "storage/AppPaths.h"
+#include "storage/FileReplace.h"
 #include "storage/Text.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace dossiera {
@@ -99,13 +99,8 @@ bool PasswordStore::write(const QString &value)
         lines << u'[' + kSection + u']' << entry;
     }
 
-    QSaveFile file(AppPaths::file(fileName()));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = Text::toAnsi(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return replaceFile(AppPaths::file(fileName()),
+                       Text::toAnsi(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }
 
 } // namespace dossiera

@@ -14,9 +14,17 @@ ArchiveWindow::ArchiveWindow(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
+void showMaximizedOnScreen(QWidget *window)
+{
+    // Without a window manager "maximised" means nothing: fill the screen.
+    if (QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen())
+        window->setGeometry(screen->availableGeometry());
+    window->showMaximized();
+}
+
 void ArchiveWindow::open()
 {
-    showMaximized();
+    showMaximizedOnScreen(this);
     raise();
     activateWindow();
 }

@@ -6,6 +6,9 @@
 
 namespace dossiera {
 
+// Shows a main window maximised on its screen.
+void showMaximizedOnScreen(QWidget *window);
+
 // An archive window: opens maximised from the start menu, and closing it (by
 // its exit button or the title bar) shows the start menu again and hides the
 // window, which lives on for the next opening.

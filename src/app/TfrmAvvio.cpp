@@ -99,7 +99,7 @@ QString TfrmAvvio::makerSite()
 
 void TfrmAvvio::open()
 {
-    showMaximized();
+    showMaximizedOnScreen(this);
     raise();
     activateWindow();
 }

@@ -1,6 +1,7 @@
 #include "storage/SysCalls.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -34,6 +35,10 @@ ssize_t SysCalls::pwrite(int fd, const void *buffer, size_t count, off_t offset)
 int SysCalls::fdatasync(int fd) { return ::fdatasync(fd); }
 
 int SysCalls::fstat(int fd, struct stat *status) { return ::fstat(fd, status); }
+
+int SysCalls::rename(const char *from, const char *to) { return ::rename(from, to); }
+
+int SysCalls::unlink(const char *path) { return ::unlink(path); }
 
 int SysCalls::lockByte(int fd, short type, off_t offset)
 {

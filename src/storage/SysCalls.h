@@ -16,6 +16,8 @@ public:
     virtual ssize_t pwrite(int fd, const void *buffer, size_t count, off_t offset);
     virtual int fdatasync(int fd);
     virtual int fstat(int fd, struct stat *status);
+    virtual int rename(const char *from, const char *to);
+    virtual int unlink(const char *path);
     // F_OFD_SETLKW lock (type F_WRLCK) or unlock (F_UNLCK) of one byte.
     virtual int lockByte(int fd, short type, off_t offset);
 

@@ -1,5 +1,6 @@
 target_sources(dossiera_core PRIVATE
   src/storage/AppPaths.h src/storage/AppPaths.cpp
+  src/storage/FileReplace.h src/storage/FileReplace.cpp
   src/storage/ArchiveFile.h src/storage/ArchiveFile.cpp
   src/storage/RecordCursor.h src/storage/RecordCursor.cpp
   src/storage/RecordLayout.h src/storage/RecordLayout.cpp

@@ -10,7 +10,7 @@ namespace dossiera::test {
 
 class FailingSysCalls : public SysCalls {
 public:
-    enum class Call { Open, Pread, Pwrite, Fdatasync, Fstat, Lock };
+    enum class Call { Open, Pread, Pwrite, Fdatasync, Fstat, Lock, Rename };
 
     FailingSysCalls() { SysCalls::install(this); }
     ~FailingSysCalls() override { SysCalls::install(nullptr); }
@@ -47,6 +47,10 @@ public:
     int fstat(int fd, struct stat *status) override
     {
         return trip(Call::Fstat) ? -1 : SysCalls::fstat(fd, status);
+    }
+    int rename(const char *from, const char *to) override
+    {
+        return trip(Call::Rename) ? -1 : SysCalls::rename(from, to);
     }
     int lockByte(int fd, short type, off_t offset) override
     {

@@ -1,0 +1,186 @@
+// Start-up: the screens, their order and captions, the start menu and the
+// ways back to it and out of the program.
+
+#include "FakePlatform.h"
+#include "TempDataDir.h"
+#include "app/ClickablePicture.h"
+#include "app/Formats.h"
+#include "app/Screens.h"
+#include "app/TMisc.h"
+
+#include <QApplication>
+#include <QtTest>
+
+using namespace dossiera;
+using namespace dossiera::test;
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void screensAreCreatedInOrderWithTheirCaptions();
+    void onlyTheLoginIsVisibleAtStart();
+    void archiveOpensFromTheMenuAndHandsBack_data();
+    void archiveOpensFromTheMenuAndHandsBack();
+    void closingTheStartMenuEndsTheProgram();
+    void menuPictures();
+    void processFormats();
+    void openHandsTheTextToTheShell();
+
+private:
+    void click(const QString &picture);
+    std::unique_ptr<TempDataDir> m_dir;
+    std::unique_ptr<FakePlatform> m_platform;
+};
+
+void StartupTest::init()
+{
+    m_dir = std::make_unique<TempDataDir>();
+    m_platform = std::make_unique<FakePlatform>();
+    Screens::createAll();
+}
+
+void StartupTest::cleanup()
+{
+    Screens::destroyAll();
+    m_platform.reset();
+    m_dir.reset();
+}
+
+void StartupTest::click(const QString &picture)
+{
+    auto *w = Screens::find(QStringLiteral("frmAvvio"))->findChild<ClickablePicture *>(picture);
+    QVERIFY2(w, qPrintable(picture));
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+void StartupTest::screensAreCreatedInOrderWithTheirCaptions()
+{
+    const QList<QPair<QString, QString>> expected = {
+        {"frmAvvio", " Dossiera"},
+        {"frmAllegaCartella", " Allega file"},
+        {"frmCambiaPassword", " Cambia password"},
+        {"frmCarta", " Controllo carta di credito"},
+        {"frmCodFisc", " Controllo codice fiscale"},
+        {"frmGuida", " Guida all'utilizzo del software"},
+        {"frmIban", " Controllo IBAN"},
+        {"frmInfo", " Informazioni su Dossiera"},
+        {"frmPartitaIva", " Controllo partita IVA"},
+        {"frmSplash", ""},
+        {"frmExpClienti", " Esporta archivio Clienti in Microsoft Excel"},
+        {"frmRicontatta", " Riepilogo Clienti da ricontattare"},
+        {"frmClienti", " Dossiera - Anagrafica Clienti"},
+        {"frmTrovaClienti", " Trova Clienti in archivio"},
+        {"frmPratica", " Dossiera - Archivio Pratiche"},
+        {"frmTrovaPratica", " Trova pratiche in archivio"},
+        {"frmUrgenti", " Riepilogo pratiche urgenti"},
+        {"frmExpPratiche", " Esporta archivio pratiche in Microsoft Excel"},
+        {"frmDettagli", " Documenti associati alla pratica"},
+        {"frmScadenzario", " Dossiera - Scadenze e Appuntamenti"},
+        {"frmExpImminenti", " Scadenze imminenti"},
+        {"frmExpGiornaliere", " Scadenze del giorno"},
+        {"frmExpMensili", " Scadenze del mese"},
+        {"frmExpScadenzario", " Esporta archivio scadenze e appuntamenti"},
+        {"frmConfermati", " Riepilogo pagamenti da effettuare"},
+        {"frmNonConfermati", " Riepilogo pagamenti effettuati"},
+        {"frmTrovaScadenzario", " Trova scadenze pagamenti in archivio"},
+        {"frmDaConfermare", " Riepilogo appuntamenti da confermare"},
+        {"frmCartella", " Gestione cartella abbinata alla scheda corrente"},
+    };
+    const QStringList order = Screens::order();
+    QCOMPARE(order.size(), 30);
+    QCOMPARE(order.first(), QStringLiteral("frmPassword"));
+    QVERIFY(Screens::find(QStringLiteral("frmPassword"))->windowTitle().startsWith(u" Dossiera"));
+    for (int i = 0; i < expected.size(); ++i) {
+        QCOMPARE(order.at(i + 1), expected.at(i).first);
+        if (expected.at(i).first == u"frmSplash")
+            QVERIFY(Screens::find(order.at(i + 1))->windowTitle().startsWith(u" Dossiera"));
+        else
+            QCOMPARE(Screens::find(order.at(i + 1))->windowTitle(), expected.at(i).second);
+    }
+}
+
+void StartupTest::onlyTheLoginIsVisibleAtStart()
+{
+    for (const QString &name : Screens::order())
+        QVERIFY2(!Screens::find(name)->isVisible(), qPrintable(name));
+}
+
+void StartupTest::archiveOpensFromTheMenuAndHandsBack_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("archive");
+    QTest::newRow("clients tile") << "imgAnagrafica" << "frmClienti";
+    QTest::newRow("clients button") << "btnAnagrafica" << "frmClienti";
+    QTest::newRow("cases tile") << "imgBollettino" << "frmPratica";
+    QTest::newRow("cases button") << "btnBollettino" << "frmPratica";
+    QTest::newRow("diary tile") << "imgRiepilogo" << "frmScadenzario";
+    QTest::newRow("diary button") << "btnRiepilogo" << "frmScadenzario";
+}
+
+void StartupTest::archiveOpensFromTheMenuAndHandsBack()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, archive);
+    QWidget *menu = Screens::find(QStringLiteral("frmAvvio"));
+    QWidget *window = Screens::find(archive);
+    Screens::showStartMenu();
+    QVERIFY(menu->isVisible());
+
+    for (int round = 0; round < 2; ++round) {
+        click(picture);
+        QVERIFY(window->isVisible());
+        QVERIFY(window->isMaximized());
+        QVERIFY(!menu->isVisible());
+        const int terminations = Screens::terminations();
+        QVERIFY(window->close());
+        QVERIFY(!window->isVisible());
+        QVERIFY(menu->isVisible());
+        QCOMPARE(Screens::terminations(), terminations);
+        QCOMPARE(Screens::find(archive), window); // the same instance every time
+    }
+}
+
+void StartupTest::closingTheStartMenuEndsTheProgram()
+{
+    Screens::showStartMenu();
+    const int before = Screens::terminations();
+    Screens::find(QStringLiteral("frmAvvio"))->close();
+    QCOMPARE(Screens::terminations(), before + 1);
+}
+
+void StartupTest::menuPictures()
+{
+    Screens::showStartMenu();
+    click(QStringLiteral("imgSito"));
+    QCOMPARE(m_platform->shell.opened, QStringList{QStringLiteral("https://www.dossiera.it")});
+    const int before = Screens::terminations();
+    click(QStringLiteral("imgEsci"));
+    QCOMPARE(Screens::terminations(), before + 1);
+    for (const char *name : {"imgAnagrafica", "btnRiepilogo", "imgInfo", "imgGuida", "imgCopyright", "imgSito"}) {
+        auto *w = Screens::find(QStringLiteral("frmAvvio"))->findChild<ClickablePicture *>(QLatin1StringView(name));
+        QCOMPARE(w->cursor().shape(), Qt::PointingHandCursor);
+    }
+}
+
+void StartupTest::processFormats()
+{
+    QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+    QCOMPARE(Formats::date(QDate(2026, 3, 7)), QStringLiteral("07/03/2026"));
+    QCOMPARE(Formats::parseDate(QStringLiteral("29/02/2024")), QDate(2024, 2, 29));
+    QVERIFY(!Formats::parseDate(QStringLiteral("29/02/2026")).isValid());
+    QVERIFY(!Formats::parseDate(QStringLiteral("31/04/2026")).isValid());
+    QVERIFY(!Formats::parseDate(QStringLiteral("2026-04-01")).isValid());
+}
+
+void StartupTest::openHandsTheTextToTheShell()
+{
+    const QString link = QStringLiteral("\"mailto:a@b.it?subject=Due parole\"");
+    TMisc::Open(link);
+    QCOMPARE(m_platform->shell.opened, QStringList{link});
+}
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"
