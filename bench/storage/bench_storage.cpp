@@ -64,10 +64,8 @@ int main(int argc, char *argv[])
     const QByteArray record(kRecordSize, 'x');
     timer.restart();
     constexpr int appends = 200;
-    for (int i = 0; i < appends; ++i) {
-        file.Seek(file.Count());
-        file.Write(record);
-    }
+    for (int i = 0; i < appends; ++i)
+        file.Append(record);
     ok &= report("append of one record", double(timer.nsecsElapsed()) / 1e6 / appends, kAppendTargetMs, "ms");
     file.Close();
     return ok ? 0 : 1;

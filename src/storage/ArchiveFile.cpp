@@ -155,6 +155,15 @@ void ArchiveFile::Write(const QByteArray &record)
         m_appending = false;
         return;
     }
+    Append(record);
+}
+
+int ArchiveFile::Append(const QByteArray &record)
+{
+    if (m_fd < 0)
+        fail(EBADF);
+    if (record.size() != m_recordSize)
+        fail(EINVAL);
     ByteLock lock(m_fd, kAppendLock);
     if (!lock.locked())
         fail(lock.error());
@@ -162,6 +171,7 @@ void ArchiveFile::Write(const QByteArray &record)
     writeWhole(record, qint64(index) * m_recordSize);
     m_index = index + 1;
     m_appending = true;
+    return index;
 }
 
 void ArchiveFile::Close()

@@ -42,11 +42,14 @@ public:
     void Seek(int index);
     // Reads the record at the current index (R bytes) and advances.
     QByteArray Read();
-    // Writes R bytes at the current index and advances. At Count() the record
-    // is appended at the end of the last whole record (an incomplete tail is
-    // overwritten), under the append lock, so the index it lands on may be
-    // later than the one sought when another copy appended meanwhile.
+    // Writes R bytes at the current index and advances. After Seek(Count())
+    // the record is appended as by Append(); note that another copy may
+    // append between a caller's Count() and its Seek(), so use Append() to add.
     void Write(const QByteArray &record);
+    // Appends a record after the last whole one, under the append lock, and
+    // returns its index. This is the way to add a record: Seek(Count()) then
+    // Write() can lose the race with another copy appending in between.
+    int Append(const QByteArray &record);
     int Position() const { return m_index; }
     bool AtEnd() const { return m_index >= Count(); }
     void Close();

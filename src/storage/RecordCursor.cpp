@@ -142,9 +142,7 @@ Step RecordCursor::save(const QString &position, const QByteArray &record) const
             step.message = Message::Updated;
             return;
         }
-        file.Seek(file.Count());
-        file.Write(record);
-        step.position = QString::number(file.Position());
+        step.position = QString::number(file.Append(record) + 1);
         step.message = Message::Appended;
     });
 }

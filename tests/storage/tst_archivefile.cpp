@@ -38,10 +38,8 @@ void appendRecords(const QList<QByteArray> &records)
 {
     ArchiveFile file(kFile, R);
     file.OpenOrCreate();
-    for (const QByteArray &r : records) {
-        file.Seek(file.Count());
-        file.Write(r);
-    }
+    for (const QByteArray &r : records)
+        file.Append(r);
     file.Close();
 }
 
@@ -249,8 +247,7 @@ static int runWorker(const QStringList &args)
         for (int i = 0; i < count; ++i) {
             ArchiveFile file(kFile, size);
             file.OpenOrCreate();
-            file.Seek(file.Count());
-            file.Write(stamped(worker, i, size));
+            file.Append(stamped(worker, i, size));
             file.Seek(0);
             file.Write(stamped(worker, 100000 + i, size));
             file.Close();
