@@ -1,13 +1,18 @@
 #pragma once
 
-#include "app/ScreenBase.h"
+#include "checks/CheckDialog.h"
 
 namespace dossiera {
 
-class TfrmCodFisc : public FixedDialog {
+// The tax code check (frmCodFisc): tells whether a codice fiscale carries
+// the right check character.
+class TfrmCodFisc : public CheckDialog {
     Q_OBJECT
 public:
     explicit TfrmCodFisc(QWidget *parent = nullptr);
+
+protected:
+    void check() override;
 };
 
 } // namespace dossiera

@@ -1,13 +1,18 @@
 #pragma once
 
-#include "app/ScreenBase.h"
+#include "checks/CheckDialog.h"
 
 namespace dossiera {
 
-class TfrmIban : public FixedDialog {
+// The IBAN check (frmIban): the ISO 13616 remainder of an IBAN of 27
+// characters.
+class TfrmIban : public CheckDialog {
     Q_OBJECT
 public:
     explicit TfrmIban(QWidget *parent = nullptr);
+
+protected:
+    void check() override;
 };
 
 } // namespace dossiera

@@ -1,13 +1,18 @@
 #pragma once
 
-#include "app/ScreenBase.h"
+#include "checks/CheckDialog.h"
 
 namespace dossiera {
 
-class TfrmPartitaIva : public FixedDialog {
+// The VAT number check (frmPartitaIva): tells whether a partita IVA carries
+// the right check digit and, when it does, names the VAT office that issued it.
+class TfrmPartitaIva : public CheckDialog {
     Q_OBJECT
 public:
     explicit TfrmPartitaIva(QWidget *parent = nullptr);
+
+protected:
+    void check() override;
 };
 
 } // namespace dossiera

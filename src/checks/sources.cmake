@@ -1,4 +1,8 @@
+target_sources(dossiera_core PRIVATE
+  src/checks/Checks.h src/checks/Checks.cpp)
 target_sources(dossiera_gui PRIVATE
+  src/checks/CheckDialog.h src/checks/CheckDialog.cpp
+  src/checks/CheckDialogs.h src/checks/CheckDialogs.cpp
   src/checks/TfrmCarta.h src/checks/TfrmCarta.cpp
   src/checks/TfrmCodFisc.h src/checks/TfrmCodFisc.cpp
   src/checks/TfrmIban.h src/checks/TfrmIban.cpp
