@@ -319,6 +319,10 @@ void highlightWhileFocused(QWidget *box, QWidget *highlight)
 void hint(QLabel *strip, QWidget *control, const QString &text)
 {
     control->setMouseTracking(true);
+    // A button ignores a move without a pressed button, and Qt would then pass
+    // it on to the panel behind, whose own (empty) hint would wipe this one.
+    if (!text.isEmpty())
+        control->setAttribute(Qt::WA_NoMousePropagation);
     control->installEventFilter(new HintWriter(control, strip, text));
 }
 

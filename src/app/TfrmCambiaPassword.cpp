@@ -1,5 +1,6 @@
 #include "app/TfrmCambiaPassword.h"
 
+#include "app/AccessDialogLayout.h"
 #include "app/ArchiveKit.h"
 #include "app/Crypt.h"
 #include "app/KeyRules.h"
@@ -12,25 +13,13 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace dossiera {
 
 namespace {
-
-QLineEdit *passwordBox(QWidget *parent, const QString &name)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setEchoMode(QLineEdit::Password);
-    box->setMinimumWidth(220);
-    return box;
-}
 
 const QString kChangeError = QStringLiteral(
     "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
@@ -45,25 +34,14 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
     setWindowTitle(QStringLiteral(" Cambia password"));
     setModal(false);
 
-    txtPasswordOld = passwordBox(this, QStringLiteral("txtPasswordOld"));
-    txtPasswordNew = passwordBox(this, QStringLiteral("txtPasswordNew"));
-    txtConferma = passwordBox(this, QStringLiteral("txtConferma"));
+    txtPasswordOld = AccessDialogLayout::passwordBox(this, QStringLiteral("txtPasswordOld"));
+    txtPasswordNew = AccessDialogLayout::passwordBox(this, QStringLiteral("txtPasswordNew"));
+    txtConferma = AccessDialogLayout::passwordBox(this, QStringLiteral("txtConferma"));
     lblMemory = ArchiveKit::hiddenLabel(this, QStringLiteral("lblMemory"));
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK = AccessDialogLayout::button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdOK->setEnabled(false);
-    cmdEsci = new QPushButton(QStringLiteral("Chiudi"), this);
-    cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
-    for (QPushButton *b : {cmdOK, cmdEsci}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(96);
-    }
-
-    auto *imgLogo = new QLabel(this);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setPixmap(QIcon(QStringLiteral(":/icons/dossiera.svg")).pixmap(72, 72));
-    imgLogo->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    cmdEsci = AccessDialogLayout::button(this, QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"));
 
     auto *grid = new QGridLayout;
     grid->setVerticalSpacing(2);
@@ -82,19 +60,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
     }
     KeyRules::enterRing({txtPasswordOld, txtPasswordNew, txtConferma});
 
-    auto *top = new QHBoxLayout;
-    top->setSpacing(18);
-    top->addWidget(imgLogo);
-    top->addLayout(grid, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdEsci);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(18, 18, 18, 14);
-    layout->addLayout(top);
-    layout->addSpacing(10);
-    layout->addLayout(buttons);
+    AccessDialogLayout::arrange(this, grid, {}, {cmdOK, cmdEsci});
 
     connect(cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
     connect(cmdEsci, &QPushButton::clicked, this, &TfrmCambiaPassword::close);

@@ -1,5 +1,6 @@
 #include "app/TfrmPassword.h"
 
+#include "app/AccessDialogLayout.h"
 #include "app/ArchiveKit.h"
 #include "app/LoginRules.h"
 #include "app/Screens.h"
@@ -7,9 +8,6 @@
 #include "platform/Platform.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,27 +16,7 @@
 
 namespace dossiera {
 
-namespace {
-
-QPushButton *button(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setMinimumWidth(96);
-    return b;
-}
-
-QLabel *logo(QWidget *parent)
-{
-    auto *img = new QLabel(parent);
-    img->setObjectName(QStringLiteral("imgLogo"));
-    img->setPixmap(QIcon(QStringLiteral(":/icons/dossiera.svg")).pixmap(72, 72));
-    img->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    return img;
-}
-
-} // namespace
+using AccessDialogLayout::button;
 
 TfrmPassword::TfrmPassword(QWidget *parent)
     : FixedDialog(parent)
@@ -49,10 +27,7 @@ TfrmPassword::TfrmPassword(QWidget *parent)
 
     auto *lblRigo05 = new QLabel(QStringLiteral("Immetti la password e premi OK."), this);
     lblRigo05->setObjectName(QStringLiteral("lblRigo05"));
-    txtPassword = new QLineEdit(this);
-    txtPassword->setObjectName(QStringLiteral("txtPassword"));
-    txtPassword->setEchoMode(QLineEdit::Password);
-    txtPassword->setMinimumWidth(240);
+    txtPassword = AccessDialogLayout::passwordBox(this, QStringLiteral("txtPassword"));
     txtPassword->installEventFilter(this);
     lblMemory = ArchiveKit::hiddenLabel(this, QStringLiteral("lblMemory"));
 
@@ -65,20 +40,7 @@ TfrmPassword::TfrmPassword(QWidget *parent)
     fields->addWidget(lblRigo05);
     fields->addWidget(ArchiveKit::highlighted(txtPassword));
     fields->addStretch();
-    auto *top = new QHBoxLayout;
-    top->setSpacing(18);
-    top->addWidget(logo(this));
-    top->addLayout(fields, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(btnCambiaPassword);
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdEsci);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(18, 18, 18, 14);
-    layout->addLayout(top);
-    layout->addSpacing(10);
-    layout->addLayout(buttons);
+    AccessDialogLayout::arrange(this, fields, {btnCambiaPassword}, {cmdOK, cmdEsci});
 
     connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::updateOK);
     connect(cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);

@@ -3,6 +3,7 @@ target_sources(dossiera_core PRIVATE
   src/app/Formats.h src/app/Formats.cpp
   src/app/PasswordStore.h src/app/PasswordStore.cpp)
 target_sources(dossiera_gui PRIVATE
+  src/app/AccessDialogLayout.h src/app/AccessDialogLayout.cpp
   src/app/ArchiveKit.h src/app/ArchiveKit.cpp
   src/app/ClickablePicture.h src/app/ClickablePicture.cpp
   src/app/LoginRules.h src/app/LoginRules.cpp

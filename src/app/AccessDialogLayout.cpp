@@ -1,0 +1,55 @@
+#include "app/AccessDialogLayout.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace dossiera::AccessDialogLayout {
+
+QPushButton *button(QWidget *parent, const QString &objectName, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(objectName);
+    b->setAutoDefault(false);
+    b->setMinimumWidth(96);
+    return b;
+}
+
+QLineEdit *passwordBox(QWidget *parent, const QString &objectName)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(objectName);
+    box->setEchoMode(QLineEdit::Password);
+    box->setMinimumWidth(230);
+    return box;
+}
+
+void arrange(QWidget *dialog, QLayout *fields, const QList<QPushButton *> &leftButtons,
+             const QList<QPushButton *> &rightButtons)
+{
+    auto *imgLogo = new QLabel(dialog);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setPixmap(QIcon(QStringLiteral(":/icons/dossiera.svg")).pixmap(72, 72));
+    imgLogo->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+
+    auto *top = new QHBoxLayout;
+    top->setSpacing(18);
+    top->addWidget(imgLogo);
+    top->addLayout(fields, 1);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : leftButtons)
+        buttons->addWidget(b);
+    buttons->addStretch();
+    for (QPushButton *b : rightButtons)
+        buttons->addWidget(b);
+    auto *layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(18, 18, 18, 14);
+    layout->addLayout(top);
+    layout->addSpacing(10);
+    layout->addLayout(buttons);
+}
+
+} // namespace dossiera::AccessDialogLayout

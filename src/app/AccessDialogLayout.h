@@ -1,0 +1,23 @@
+#pragma once
+// The shape shared by the login and password change windows: the logo on
+// the left, the password boxes beside it, the buttons along the bottom.
+
+#include <QList>
+
+class QLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace dossiera::AccessDialogLayout {
+
+// A button that Enter never presses.
+QPushButton *button(QWidget *parent, const QString &objectName, const QString &text);
+// A masked password box.
+QLineEdit *passwordBox(QWidget *parent, const QString &objectName);
+// Lays out the dialog; `leftButtons` sit at the left end of the bottom row,
+// `rightButtons` at the right end.
+void arrange(QWidget *dialog, QLayout *fields, const QList<QPushButton *> &leftButtons,
+             const QList<QPushButton *> &rightButtons);
+
+} // namespace dossiera::AccessDialogLayout
