@@ -1,2 +1,4 @@
+target_sources(dossiera_core PRIVATE
+  src/clients/SchedaCliente.h src/clients/SchedaCliente.cpp)
 target_sources(dossiera_gui PRIVATE
   src/clients/TfrmClienti.h src/clients/TfrmClienti.cpp)

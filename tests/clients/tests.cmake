@@ -1,0 +1,6 @@
+# The client registry: the client record (core only) and the client screen
+# driven as a user drives it.
+dossiera_add_test(tst_schedacliente clients/tst_schedacliente.cpp CORE)
+dossiera_add_test(tst_frmclienti clients/tst_frmclienti.cpp support/FailingSysCalls.h)
+dossiera_add_test(tst_frmclienti_keys clients/tst_frmclienti_keys.cpp)
+dossiera_add_test(tst_frmclienti_look clients/tst_frmclienti_look.cpp)
