@@ -1,13 +1,85 @@
 #pragma once
+// The case archive window: one case of "Pratiche.pro" at a time, with new,
+// save, first/previous/next/last, and the doors to the case's document list
+// and to the other screens of the case archive.
+//
+// The window holds the whole record, also what it does not display: the 32
+// document lines and the three attachment slots live in hidden labels
+// (lblDoc01..lblDoc32, lblFile01..lblFile03, lblDesc01..lblDesc03). The
+// dialogs that edit them hand their result back through the methods below;
+// nothing reaches the file before the user presses Salva.
 
 #include "app/ScreenBase.h"
+#include "storage/RecordLayout.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
 
 namespace dossiera {
+
+class RecordForm;
+class RecordNavigator;
 
 class TfrmPratica : public ArchiveWindow {
     Q_OBJECT
 public:
     explicit TfrmPratica(QWidget *parent = nullptr);
+    ~TfrmPratica() override;
+
+    // The 32 lines of the document list (lblDoc01..lblDoc32), trimmed.
+    QStringList documentLines() const;
+    // Writes the lines back into lblDoc01..lblDoc32, trimmed; missing lines
+    // become empty. The screen's state does not change.
+    void setDocumentLines(const QStringList &lines);
+
+    // Puts a stored case on the screen (the case search and the urgent list
+    // do this on a double click): every control, and the position label.
+    void showRecord(const Record &record, int position);
+
+    // The screen's actions, one per command.
+    void cmdNuovoClick();
+    void cmdSalvaClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdCartellaClick();
+    void impAperturaClick();
+    void impChiusuraClick();
+    void btnElencoClick();
+    void btnCodFiscClick();
+    void btnPartitaIvaClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildControls();
+    void clearScreen();
+
+    Record m_buffer;
+    std::unique_ptr<RecordForm> m_form;
+    std::unique_ptr<RecordNavigator> m_navigator;
+
+    QLabel *m_info = nullptr;
+    QLabel *m_position = nullptr;
+    QLineEdit *m_oggetto = nullptr;
+    QLineEdit *m_protocollo = nullptr;
+    QLineEdit *m_apertura = nullptr;
+    QLineEdit *m_chiusura = nullptr;
+    QLineEdit *m_cliente = nullptr;
+    QLineEdit *m_codFisc = nullptr;
+    QLineEdit *m_partitaIva = nullptr;
+    QComboBox *m_stato = nullptr;
+    QComboBox *m_provRes = nullptr;
+    QCheckBox *m_urgente = nullptr;
+    QList<QLabel *> m_docLines;
 };
 
 } // namespace dossiera
