@@ -3,10 +3,14 @@
 namespace dossiera {
 
 TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget *parent)
-    : FixedDialog(parent)
+    : DeadlineListDialog(parent, QStringLiteral("frmExpGiornaliere"), QStringLiteral(" Scadenze del giorno"))
 {
-    setObjectName(QStringLiteral("frmExpGiornaliere"));
-    setWindowTitle(QStringLiteral(" Scadenze del giorno"));
+}
+
+DeadlineList::Result TfrmExpGiornaliere::collect() const
+{
+    const QDate day = calendarDate();
+    return DeadlineList::collect(DeadlineList::fileOfYear(day), DeadlineList::onDay(day));
 }
 
 } // namespace dossiera

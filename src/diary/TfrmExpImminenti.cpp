@@ -1,12 +1,18 @@
 #include "diary/TfrmExpImminenti.h"
 
+#include "platform/Platform.h"
+
 namespace dossiera {
 
 TfrmExpImminenti::TfrmExpImminenti(QWidget *parent)
-    : FixedDialog(parent)
+    : DeadlineListDialog(parent, QStringLiteral("frmExpImminenti"), QStringLiteral(" Scadenze imminenti"))
 {
-    setObjectName(QStringLiteral("frmExpImminenti"));
-    setWindowTitle(QStringLiteral(" Scadenze imminenti"));
+}
+
+DeadlineList::Result TfrmExpImminenti::collect() const
+{
+    const QDate today = Platform::clock().today();
+    return DeadlineList::collect(DeadlineList::fileOfYear(today), DeadlineList::imminentOn(today));
 }
 
 } // namespace dossiera

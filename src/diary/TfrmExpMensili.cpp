@@ -3,10 +3,14 @@
 namespace dossiera {
 
 TfrmExpMensili::TfrmExpMensili(QWidget *parent)
-    : FixedDialog(parent)
+    : DeadlineListDialog(parent, QStringLiteral("frmExpMensili"), QStringLiteral(" Scadenze del mese"))
 {
-    setObjectName(QStringLiteral("frmExpMensili"));
-    setWindowTitle(QStringLiteral(" Scadenze del mese"));
+}
+
+DeadlineList::Result TfrmExpMensili::collect() const
+{
+    const QDate date = calendarDate();
+    return DeadlineList::collect(DeadlineList::fileOfYear(date), DeadlineList::inMonthOf(date));
 }
 
 } // namespace dossiera

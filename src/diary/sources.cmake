@@ -1,5 +1,19 @@
+# The diary: deadline record and year files, diary rules and list rows (core);
+# the diary screen and its deadline lists (gui).
+target_sources(dossiera_core PRIVATE
+  src/diary/SchedaScadenza.h src/diary/SchedaScadenza.cpp
+  src/diary/DiaryRules.h src/diary/DiaryRules.cpp
+  src/diary/DeadlineList.h src/diary/DeadlineList.cpp)
 target_sources(dossiera_gui PRIVATE
+  src/diary/DeadlineTableModel.h src/diary/DeadlineTableModel.cpp
+  src/diary/DeadlineListDialog.h src/diary/DeadlineListDialog.cpp
   src/diary/TfrmScadenzario.h src/diary/TfrmScadenzario.cpp
   src/diary/TfrmExpImminenti.h src/diary/TfrmExpImminenti.cpp
   src/diary/TfrmExpGiornaliere.h src/diary/TfrmExpGiornaliere.cpp
   src/diary/TfrmExpMensili.h src/diary/TfrmExpMensili.cpp)
+list(APPEND DOSSIERA_ART
+  resources/diary/presenti.svg
+  resources/diary/assenti.svg
+  resources/diary/giorno.svg
+  resources/diary/mese.svg
+  resources/diary/pagati.svg)
