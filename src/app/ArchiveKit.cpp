@@ -156,7 +156,7 @@ QFrame *highlightOf(QWidget *box)
 }
 
 QWidget *addField(QGridLayout *grid, int row, int column, const QString &label, QWidget *box,
-                  int columnSpan)
+                  int columnSpan, const QList<QWidget *> &beside, bool boxStretches)
 {
     auto *cell = new QWidget;
     auto *layout = new QVBoxLayout(cell);
@@ -166,7 +166,15 @@ QWidget *addField(QGridLayout *grid, int row, int column, const QString &label, 
     caption->setContentsMargins(3, 0, 0, 0);
     caption->setBuddy(box);
     layout->addWidget(caption);
-    layout->addWidget(highlighted(box));
+    auto *line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(2);
+    line->addWidget(highlighted(box), boxStretches ? 1 : 0);
+    for (QWidget *w : beside)
+        line->addWidget(w, 0, Qt::AlignVCenter);
+    if (!boxStretches)
+        line->addStretch(1);
+    layout->addLayout(line);
     grid->addWidget(cell, row, column, 1, columnSpan);
     return cell;
 }

@@ -9,6 +9,7 @@
 // guida esci urgenti cartella documenti importa oggi email controlla elenco
 // pagamenti appuntamenti.
 
+#include <QList>
 #include <QString>
 
 class QComboBox;
@@ -53,8 +54,11 @@ QLabel *hiddenLabel(QWidget *parent, const QString &objectName);
 QWidget *highlighted(QWidget *box);
 QFrame *highlightOf(QWidget *box);
 
-// Adds "label" above the box (with its highlight) at row/column of the grid.
+// Adds "label" above the box (with its highlight) at row/column of the grid,
+// with the widgets of `beside` (check buttons, today buttons) to the right of
+// the box. A box that does not stretch keeps its own width.
 QWidget *addField(QGridLayout *grid, int row, int column, const QString &label, QWidget *box,
-                  int columnSpan = 1);
+                  int columnSpan = 1, const QList<QWidget *> &beside = {},
+                  bool boxStretches = true);
 
 } // namespace dossiera::ArchiveKit

@@ -6,6 +6,7 @@
 #include "cases/SchedaPratica.h"
 #include "cases/TfrmDettagli.h"
 #include "checks/CheckDialogs.h"
+#include "clients/Provinces.h"
 #include "platform/Platform.h"
 #include "storage/RecordForm.h"
 #include "storage/RecordNavigator.h"
@@ -45,18 +46,6 @@ const QString kFolderNeedsStoredCase = QStringLiteral(
     "scheda è stata inserita in archivio.");
 const QString kToday = QStringLiteral("Inserisci la data corrente.");
 
-// The province codes offered for the town of residence; any two characters
-// may be typed instead.
-QStringList provinceCodes()
-{
-    return QStringLiteral(
-               "AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT BZ CA CB CE CH CI CL CN "
-               "CO CR CS CT CZ EE EN FC FE FG FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU "
-               "MB MC MD ME MI MN MO MS MT NA NO NU OG OR OT PA PC PD PE PG PI PN PO PR PT PU "
-               "PV PZ RA RC RE RG RI RM RN RO SA SI SO SP SR SS SV TA TE TN TO TP TR TS TV UD "
-               "VA VB VC VE VI VR VT VV")
-        .split(u' ');
-}
 
 // The text a mandatory box holds (an edit box or the editor of a combo).
 QString textOf(const QWidget *box)
@@ -74,31 +63,6 @@ int boxWidthFor(const QWidget *box, const QString &sample)
     return box->fontMetrics().horizontalAdvance(sample) + 24;
 }
 
-// Like ArchiveKit::addField, with extra widgets (a small command, a push
-// button) on the right of the box, inside the same cell.
-QWidget *addFieldWith(QGridLayout *grid, int row, int column, const QString &label, QWidget *box,
-                      const QList<QWidget *> &beside, int columnSpan = 1, bool boxStretches = true)
-{
-    auto *cell = new QWidget;
-    auto *layout = new QVBoxLayout(cell);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto *caption = new QLabel(label, cell);
-    caption->setContentsMargins(3, 0, 0, 0);
-    caption->setBuddy(box);
-    layout->addWidget(caption);
-    auto *line = new QHBoxLayout;
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(2);
-    line->addWidget(ArchiveKit::highlighted(box), boxStretches ? 1 : 0);
-    for (QWidget *w : beside)
-        line->addWidget(w, 0, Qt::AlignVCenter);
-    if (!boxStretches)
-        line->addStretch(1);
-    layout->addLayout(line);
-    grid->addWidget(cell, row, column, 1, columnSpan);
-    return cell;
-}
 
 QGridLayout *sectionGrid(QGroupBox *section)
 {
@@ -231,8 +195,8 @@ void TfrmPratica::buildControls()
     addField(pratica, 0, 0, QStringLiteral("Oggetto pratica:"), m_oggetto, 5);
     addField(pratica, 1, 0, QStringLiteral("Tipologia:"), tipologia);
     addField(pratica, 1, 1, QStringLiteral("Protocollo n."), m_protocollo);
-    addFieldWith(pratica, 1, 2, QStringLiteral("Data apertura:"), m_apertura, {impApertura}, 1, false);
-    addFieldWith(pratica, 1, 3, QStringLiteral("Data chiusura:"), m_chiusura, {impChiusura}, 1, false);
+    ArchiveKit::addField(pratica, 1, 2, QStringLiteral("Data apertura:"), m_apertura, 1, {impApertura}, false);
+    ArchiveKit::addField(pratica, 1, 3, QStringLiteral("Data chiusura:"), m_chiusura, 1, {impChiusura}, false);
     addField(pratica, 1, 4, QStringLiteral("Stato avanzamento:"), m_stato);
     pratica->setColumnStretch(0, 3);
     pratica->setColumnStretch(1, 2);
@@ -249,7 +213,7 @@ void TfrmPratica::buildControls()
                    QStringLiteral("Visualizza l'elenco dettagliato dei documenti associati alla pratica."));
     QLineEdit *uffici = edit(this, QStringLiteral("txtUffici"), 250);
     QLineEdit *consulente = edit(this, QStringLiteral("txtConsulente"), 50);
-    addFieldWith(documenti, 0, 0, QStringLiteral("Documenti principali:"), txtDocumenti, {btnElenco});
+    ArchiveKit::addField(documenti, 0, 0, QStringLiteral("Documenti principali:"), txtDocumenti, 1, {btnElenco});
     addField(documenti, 1, 0, QStringLiteral("Uffici interessati:"), uffici);
     addField(documenti, 2, 0, QStringLiteral("Consulente o curatore:"), consulente);
     documenti->setRowStretch(3, 1);
@@ -262,7 +226,7 @@ void TfrmPratica::buildControls()
     QLineEdit *recapito = edit(this, QStringLiteral("txtRecapito"), 50);
     QLineEdit *indirizzo = edit(this, QStringLiteral("txtIndirizzoRes"), 50);
     QLineEdit *comune = edit(this, QStringLiteral("txtComuneRes"), 50);
-    m_provRes = comboEdit(this, QStringLiteral("txtProvRes"), 2, provinceCodes());
+    m_provRes = comboEdit(this, QStringLiteral("txtProvRes"), 2, Provinces::codes());
     m_provRes->setFixedWidth(boxWidthFor(m_provRes, QStringLiteral("WWW")) + 16);
     QLineEdit *cap = edit(this, QStringLiteral("txtCapRes"), 5);
     cap->setFixedWidth(boxWidthFor(cap, QStringLiteral("000000")));
@@ -274,15 +238,14 @@ void TfrmPratica::buildControls()
     m_partitaIva->setFixedWidth(boxWidthFor(m_partitaIva, QStringLiteral("0000000000000")));
     QToolButton *btnPartitaIva = smallCommand(this, QStringLiteral("btnPartitaIva"),
         QStringLiteral("controlla"), QStringLiteral("Controlla il numero di partita IVA."), m_info);
-    addFieldWith(cliente, 0, 0, QStringLiteral("Cognome e nome o ragione sociale Cliente:"), m_cliente,
-                 {impCliente});
+    ArchiveKit::addField(cliente, 0, 0, QStringLiteral("Cognome e nome o ragione sociale Cliente:"), m_cliente, 1, {impCliente});
     addField(cliente, 0, 1, QStringLiteral("Recapito preferenziale:"), recapito, 3);
     addField(cliente, 1, 0, QStringLiteral("Via / Piazza e numero civico:"), indirizzo);
     addField(cliente, 1, 1, QStringLiteral("Comune di residenza:"), comune);
     addField(cliente, 1, 2, QStringLiteral("Prov."), m_provRes);
     addField(cliente, 1, 3, QStringLiteral("CAP:"), cap);
-    addFieldWith(cliente, 2, 0, QStringLiteral("Codice fiscale:"), m_codFisc, {btnCodFisc}, 1, false);
-    addFieldWith(cliente, 2, 1, QStringLiteral("Partita IVA:"), m_partitaIva, {btnPartitaIva}, 3, false);
+    ArchiveKit::addField(cliente, 2, 0, QStringLiteral("Codice fiscale:"), m_codFisc, 1, {btnCodFisc}, false);
+    ArchiveKit::addField(cliente, 2, 1, QStringLiteral("Partita IVA:"), m_partitaIva, 3, {btnPartitaIva}, false);
     cliente->setColumnStretch(0, 3);
     cliente->setColumnStretch(1, 2);
     cliente->setRowStretch(3, 1);

@@ -5,6 +5,7 @@
 #include "app/KeyRules.h"
 #include "app/TMisc.h"
 #include "checks/CheckDialogs.h"
+#include "clients/Provinces.h"
 #include "clients/SchedaCliente.h"
 #include "platform/Platform.h"
 #include "storage/ArchiveFile.h"
@@ -83,17 +84,6 @@ void packTop(QGridLayout *grid)
 }
 
 } // namespace
-
-QStringList TfrmClienti::provinceCodes()
-{
-    return QStringLiteral(
-               "AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT BZ CA CB CE CH CI CL CN CO "
-               "CR CS CT CZ EE EN FC FE FG FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU MB MC "
-               "MD ME MI MN MO MS MT NA NO NU OG OR OT PA PC PD PE PG PI PN PO PR PT PU PV PZ RA "
-               "RC RE RG RI RM RN RO SA SI SO SP SR SS SV TA TE TN TO TP TR TS TV UD VA VB VC VE "
-               "VI VR VT VV")
-        .split(u' ');
-}
 
 TfrmClienti::TfrmClienti(QWidget *parent)
     : ArchiveWindow(parent), m_buffer(SchedaCliente::layout())
@@ -288,7 +278,7 @@ QComboBox *TfrmClienti::newProvince(const QString &objectName)
     const int field = SchedaCliente::layout().indexOf(QStringView(objectName).mid(3));
     Q_ASSERT(field >= 0);
     QComboBox *combo = ArchiveKit::comboEdit(this, objectName, SchedaCliente::layout().capacity(field),
-                                             provinceCodes());
+                                             Provinces::codes());
     combo->setMaxVisibleItems(16);
     return combo;
 }
@@ -302,24 +292,8 @@ QToolButton *TfrmClienti::newCheckButton(const QString &objectName, const QStrin
 void TfrmClienti::place(QGridLayout *grid, int row, int column, const QString &label, QWidget *box,
                         int columnSpan, QWidget *beside)
 {
-    if (!beside) {
-        ArchiveKit::addField(grid, row, column, label, box, columnSpan);
-        return;
-    }
-    auto *cell = new QWidget;
-    auto *layout = new QVBoxLayout(cell);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto *caption = new QLabel(label, cell);
-    caption->setContentsMargins(3, 0, 0, 0);
-    caption->setBuddy(box);
-    layout->addWidget(caption);
-    auto *line = new QHBoxLayout;
-    line->setSpacing(2);
-    line->addWidget(ArchiveKit::highlighted(box), 1);
-    line->addWidget(beside, 0, Qt::AlignVCenter);
-    layout->addLayout(line);
-    grid->addWidget(cell, row, column, 1, columnSpan);
+    ArchiveKit::addField(grid, row, column, label, box, columnSpan,
+                         beside ? QList<QWidget *>{beside} : QList<QWidget *>{});
 }
 
 QLineEdit *TfrmClienti::box(const char *objectName) const

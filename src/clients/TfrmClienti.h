@@ -35,7 +35,6 @@ public:
     // the record's bytes and its 1-based position in the archive.
     void showRecord(const QByteArray &record, int position);
 
-    static QStringList provinceCodes();
 
     // The command handlers, named after their buttons.
     void cmdNuovoClick();
