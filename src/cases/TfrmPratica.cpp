@@ -88,6 +88,8 @@ TfrmPratica::TfrmPratica(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmPratica"));
     setWindowTitle(QStringLiteral(" Dossiera - Archivio Pratiche"));
+    // Dates "dd/mm/yyyy" and the decimal comma, whatever the system's settings.
+    Formats::applyProcessFormats();
     buildControls();
     m_form = std::make_unique<RecordForm>(this, SchedaPratica::layout());
     m_navigator = std::make_unique<RecordNavigator>(this, m_position, SchedaPratica::fileName(),

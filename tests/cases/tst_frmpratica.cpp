@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -62,6 +63,7 @@ private slots:
     void cleanup();
 
     void windowAndInitialHint();
+    void creationFixesTheNumberFormat();
     void editControls_data();
     void editControls();
     void suggestions();
@@ -207,6 +209,18 @@ void FrmPraticaTest::windowAndInitialHint()
     QCOMPARE(fresh.findChild<QLabel *>("panInfo")->text(),
              QStringLiteral("Pronto per stampare una nuova scheda..."));
     QCOMPARE(fresh.findChild<QLabel *>("lblPosizione")->text(), QString());
+}
+
+// Creating the screen fixes the process's formats, whatever the system's
+// regional settings: decimal comma, no thousands separator.
+void FrmPraticaTest::creationFixesTheNumberFormat()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    TfrmPratica fresh;
+    const QString amount = QLocale().toString(1234567.5, 'f', 2);
+    QLocale::setDefault(before);
+    QCOMPARE(amount, QStringLiteral("1234567,50"));
 }
 
 void FrmPraticaTest::editControls_data()
