@@ -41,6 +41,8 @@ private:
 
 QString commandPicture(const QString &name)
 {
+    if (name.startsWith(QLatin1StringView(":/")))
+        return name; // a screen's own picture
     return QStringLiteral(":/commands/%1.svg").arg(name);
 }
 
@@ -69,6 +71,47 @@ QToolButton *smallCommand(QWidget *parent, const QString &objectName, const QStr
     button->setIconSize(QSize(20, 20));
     button->setMinimumWidth(0);
     return button;
+}
+
+CommandBar::CommandBar(QWidget *parent, QLabel *strip)
+    : QFrame(parent), m_strip(strip), m_row(new QHBoxLayout(this))
+{
+    setObjectName(QStringLiteral("panComandi"));
+    setFrameShape(QFrame::StyledPanel);
+    setStyleSheet(QStringLiteral(
+        "QFrame#panComandi { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+        " stop:0 #ffffff, stop:1 #e6eef7); border: 1px solid #b8c7d9; border-radius: 5px; }"));
+    m_row->setContentsMargins(6, 4, 6, 4);
+    m_row->setSpacing(2);
+    if (strip)
+        KeyRules::clearHintOver(strip, this);
+}
+
+QToolButton *CommandBar::add(const QString &objectName, const QString &picture,
+                             const QString &caption, const QString &hint)
+{
+    QToolButton *button = command(this, objectName, picture, caption, hint, m_strip);
+    m_row->addWidget(button);
+    return button;
+}
+
+void CommandBar::addSeparator()
+{
+    auto *line = new QFrame(this);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setStyleSheet(QStringLiteral("color: #b8c7d9;"));
+    m_row->addWidget(line);
+}
+
+void CommandBar::addStretch()
+{
+    m_row->addStretch(1);
+}
+
+void CommandBar::addWidget(QWidget *widget)
+{
+    m_row->addWidget(widget, 0, Qt::AlignVCenter);
 }
 
 QLabel *hintStrip(QWidget *parent, const QString &initialText)

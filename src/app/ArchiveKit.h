@@ -12,8 +12,10 @@
 #include <QList>
 #include <QString>
 
+#include <QFrame>
+
 class QComboBox;
-class QFrame;
+class QHBoxLayout;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -32,6 +34,25 @@ QToolButton *command(QWidget *parent, const QString &objectName, const QString &
 // A small picture button placed beside a box (check buttons, today buttons).
 QToolButton *smallCommand(QWidget *parent, const QString &objectName, const QString &picture,
                           const QString &hint, QLabel *strip);
+
+// The row of command pictures along the top of an archive window, the same
+// on every archive window. Moving the mouse over its background clears the
+// hint strip.
+class CommandBar : public QFrame {
+    Q_OBJECT
+public:
+    CommandBar(QWidget *parent, QLabel *strip);
+
+    QToolButton *add(const QString &objectName, const QString &picture, const QString &caption,
+                     const QString &hint);
+    void addSeparator();
+    void addStretch();
+    void addWidget(QWidget *widget);
+
+private:
+    QLabel *m_strip;
+    QHBoxLayout *m_row;
+};
 
 // The hint strip `panInfo`.
 QLabel *hintStrip(QWidget *parent, const QString &initialText);

@@ -73,14 +73,6 @@ QGridLayout *sectionGrid(QGroupBox *section)
     return grid;
 }
 
-QFrame *separator(QWidget *parent)
-{
-    auto *line = new QFrame(parent);
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
 } // namespace
 
 TfrmPratica::TfrmPratica(QWidget *parent)
@@ -110,50 +102,39 @@ void TfrmPratica::buildControls()
     KeyRules::clearHintOver(m_info, this);
 
     // Command bar, in the order the office is used to.
-    auto *bar = new QFrame(this);
-    bar->setObjectName(QStringLiteral("panComandi"));
-    bar->setFrameShape(QFrame::StyledPanel);
-    bar->setStyleSheet(QStringLiteral(
-        "QFrame#panComandi { background: #eef3f8; border: 1px solid #b8c7d9; border-radius: 5px; }"));
-    KeyRules::clearHintOver(m_info, bar);
-    auto *commands = new QHBoxLayout(bar);
-    commands->setContentsMargins(6, 3, 6, 3);
-    commands->setSpacing(2);
+    auto *bar = new ArchiveKit::CommandBar(this, m_info);
     auto add = [&](const char *name, const char *picture, const QString &caption, const QString &hint) {
-        QToolButton *button = command(bar, QLatin1StringView(name), QLatin1StringView(picture),
-                                      caption, hint, m_info);
-        commands->addWidget(button);
-        return button;
+        return bar->add(QLatin1StringView(name), QLatin1StringView(picture), caption, hint);
     };
     QToolButton *cmdNuovo = add("cmdNuovo", "nuovo", QStringLiteral("Nuovo"),
         QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda."));
     QToolButton *cmdSalva = add("cmdSalva", "salva", QStringLiteral("Salva"),
         QStringLiteral("Salva la scheda corrente in archivio."));
-    commands->addWidget(separator(bar));
+    bar->addSeparator();
     add("cmdTrova", "trova", QStringLiteral("Trova"), QStringLiteral("Trova una scheda in archivio."));
     add("cmdAllega", "allega", QStringLiteral("Allega"),
         QStringLiteral("Allega file alla scheda corrente."));
     QToolButton *cmdCartella = add("cmdCartella", "cartella", QStringLiteral("Cartella"),
         QStringLiteral("Gestisci la cartella abbinata alla scheda corrente."));
-    commands->addWidget(separator(bar));
+    bar->addSeparator();
     add("cmdAnteprima", "anteprima", QStringLiteral("Anteprima"),
         QStringLiteral("Visualizza l'anteprima di stampa."));
     add("cmdStampa", "stampa", QStringLiteral("Stampa"), QStringLiteral("Stampa la scheda corrente."));
     add("cmdUrgente", "urgenti", QStringLiteral("Urgenti"),
         QStringLiteral("Visualizza il riepilogo delle pratiche urgenti."));
-    commands->addStretch(1);
+    bar->addStretch();
     QToolButton *cmdPrimo = add("cmdPrimo", "primo", QStringLiteral("Prima"),
         QStringLiteral("Visualizza la prima scheda in archivio."));
     QToolButton *cmdIndietro = add("cmdIndietro", "indietro", QStringLiteral("Precedente"),
         QStringLiteral("Visualizza la scheda precedente in archivio."));
     m_position = positionLabel(bar);
     m_position->setToolTip(QStringLiteral("Posizione della scheda in archivio"));
-    commands->addWidget(m_position, 0, Qt::AlignVCenter);
+    bar->addWidget(m_position);
     QToolButton *cmdAvanti = add("cmdAvanti", "avanti", QStringLiteral("Successiva"),
         QStringLiteral("Visualizza la scheda successiva in archivio."));
     QToolButton *cmdUltimo = add("cmdUltimo", "ultimo", QStringLiteral("Ultima"),
         QStringLiteral("Visualizza l'ultima scheda in archivio."));
-    commands->addStretch(1);
+    bar->addStretch();
     add("cmdExcel", "esporta", QStringLiteral("Esporta"),
         QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."));
     add("cmdGuida", "guida", QStringLiteral("Guida"), QStringLiteral("Visualizza la guida in linea."));

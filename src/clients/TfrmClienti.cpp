@@ -56,15 +56,6 @@ constexpr const char *kRing[] = {
 // Room between the rows of a section at 1366x768; larger windows add to it.
 constexpr int kRowSpacing = 8;
 
-QFrame *separator(QWidget *parent)
-{
-    auto *line = new QFrame(parent);
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Sunken);
-    line->setStyleSheet(QStringLiteral("color: #b8c7d9;"));
-    return line;
-}
-
 // Fields of a section: label above the box, the columns sharing the width by
 // their stretch, the rows packed at the top.
 QGridLayout *fieldGrid(QWidget *section, const QList<int> &stretches)
@@ -201,24 +192,10 @@ void TfrmClienti::fitNarrowBoxes()
 
 QWidget *TfrmClienti::buildCommands()
 {
-    auto *panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("panComandi"));
-    panel->setFrameShape(QFrame::StyledPanel);
-    panel->setStyleSheet(QStringLiteral(
-        "QFrame#panComandi { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-        " stop:0 #ffffff, stop:1 #e6eef7); border: 1px solid #b8c7d9; border-radius: 5px; }"));
-    auto *row = new QHBoxLayout(panel);
-    row->setContentsMargins(6, 4, 6, 4);
-    row->setSpacing(2);
-    KeyRules::clearHintOver(m_info, panel);
-
+    auto *panel = new ArchiveKit::CommandBar(this, m_info);
     auto add = [&](const char *name, const char *picture, const char *caption, const char *hint) {
-        QToolButton *button = ArchiveKit::command(panel, QString::fromLatin1(name),
-                                                  QString::fromLatin1(picture),
-                                                  QString::fromUtf8(caption),
-                                                  QString::fromUtf8(hint), m_info);
-        row->addWidget(button);
-        return button;
+        return panel->add(QString::fromLatin1(name), QString::fromLatin1(picture),
+                          QString::fromUtf8(caption), QString::fromUtf8(hint));
     };
 
     connect(add("cmdNuovo", "nuovo", "Nuovo",
@@ -230,14 +207,14 @@ QWidget *TfrmClienti::buildCommands()
                 "Prepara la schermata per la registrazione di una nuova scheda duplicando i "
                 "dati correnti."),
             &QToolButton::clicked, this, &TfrmClienti::cmdDuplicaClick);
-    row->addWidget(separator(panel));
+    panel->addSeparator();
 
     QToolButton *first = add("cmdPrimo", "primo", "Prima", "Visualizza la prima scheda in archivio.");
     QToolButton *previous = add("cmdIndietro", "indietro", "Precedente",
                                 "Visualizza la scheda precedente in archivio.");
     m_position = ArchiveKit::positionLabel(panel);
     KeyRules::clearHintOver(m_info, m_position);
-    row->addWidget(m_position, 0, Qt::AlignVCenter);
+    panel->addWidget(m_position);
     QToolButton *next = add("cmdAvanti", "avanti", "Successiva",
                             "Visualizza la scheda successiva in archivio.");
     QToolButton *last = add("cmdUltimo", "ultimo", "Ultima", "Visualizza l'ultima scheda in archivio.");
@@ -245,19 +222,19 @@ QWidget *TfrmClienti::buildCommands()
     connect(previous, &QToolButton::clicked, this, [this] { m_navigator->previous(); });
     connect(next, &QToolButton::clicked, this, [this] { m_navigator->next(); });
     connect(last, &QToolButton::clicked, this, [this] { m_navigator->last(); });
-    row->addWidget(separator(panel));
+    panel->addSeparator();
 
     // Their screens are connected as they arrive.
     add("cmdTrova", "trova", "Trova", "Trova una scheda in archivio.");
     add("cmdRicontatta", "ricontatta", "Da ricontattare",
         "Visualizza il riepilogo dei Clienti da ricontattare.");
     add("cmdFile", "allega", "Allegati", "Allega file alla scheda corrente.");
-    row->addWidget(separator(panel));
+    panel->addSeparator();
     add("cmdEsporta", "esporta", "Esporta", "Esporta le schede in archivio in un file di Microsoft Excel.");
     add("cmdStampa", "stampa", "Stampa", "Stampa la scheda corrente.");
     add("cmdAnteprima", "anteprima", "Anteprima", "Visualizza l'anteprima di stampa.");
     add("cmdPDF", "pdf", "PDF", "Esporta la scheda in formato PDF.");
-    row->addStretch(1);
+    panel->addStretch();
     add("cmdGuida", "guida", "Guida", "Visualizza la guida in linea.");
     connect(add("cmdEsci", "esci", "Esci", "Esci dalla schermata di lavoro corrente."),
             &QToolButton::clicked, this, &QWidget::close);
