@@ -135,7 +135,9 @@ private:
     QComboBox *m_box;
 };
 
-// Calls `leave` when the box loses the focus (not for its own pop-ups).
+// Calls `leave` when the focus leaves the box for another control: not when
+// the box opens its own pop-up, nor when the window steps back for a message
+// box or another program (the focus then comes back to the same box).
 class OnLeave : public QObject {
 public:
     OnLeave(QWidget *box, std::function<void()> leave) : QObject(box), m_leave(std::move(leave))
@@ -146,9 +148,11 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusOut
-            && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
-            m_leave();
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                m_leave();
+        }
         return false;
     }
 

@@ -84,6 +84,8 @@ private slots:
     void enterChain();
     void dateBoxesTakeNoTyping();
     void amountNormalisedOnLeaving();
+    void windowSteppingBackIsNotLeaving_data();
+    void windowSteppingBackIsNotLeaving();
     void digitsOnlyBoxes();
     void taxCodeUpperCase();
     void taxCodeRouting_data();
@@ -635,6 +637,41 @@ void TestFrmScadenzario::amountNormalisedOnLeaving()
     click("cmdSalva");
     QCOMPARE(DF::textAt(DF::readFile(m_dir->file(QStringLiteral("2026.sca"))).value(0), DF::kCosto),
              QStringLiteral("0012,5"));
+}
+
+// A message box (after a save, say) or another program taking the window's
+// focus is not leaving the amount box: it keeps what was typed, and the amount
+// is normalised only when the focus moves on to another control.
+void TestFrmScadenzario::windowSteppingBackIsNotLeaving_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("normalised");
+    QTest::newRow("one decimal") << "7,5" << "7,50";
+    QTest::newRow("no comma") << "12" << "12,00";
+    QTest::newRow("a second comma") << "1,2,3" << "0,00";
+}
+
+void TestFrmScadenzario::windowSteppingBackIsNotLeaving()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, normalised);
+    openYear(QStringLiteral("2026"));
+    QLineEdit *costo = edit(QStringLiteral("txtCosto"));
+    costo->setFocus();
+    costo->clear();
+    QTest::keyClicks(costo, typed);
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QCOMPARE(costo->text(), typed);
+    QApplication::setActiveWindow(m_screen.get());
+    QCOMPARE(QApplication::focusWidget(), costo);
+    QCOMPARE(costo->text(), typed);
+
+    QTest::mouseClick(edit(QStringLiteral("txtNote")), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), widget(QStringLiteral("txtNote")));
+    QCOMPARE(costo->text(), normalised);
 }
 
 void TestFrmScadenzario::digitsOnlyBoxes()
