@@ -357,13 +357,7 @@ void TfrmScadenzario::buildStartPanel()
 
 QWidget *TfrmScadenzario::commandBar()
 {
-    auto *bar = new QFrame(m_editor);
-    bar->setObjectName(QStringLiteral("shpComandi"));
-    bar->setStyleSheet(QStringLiteral(
-        "QFrame#shpComandi { background: #f7fafc; border-bottom: 1px solid #c5d3e3; }"));
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(10, 4, 10, 4);
-    row->setSpacing(2);
+    auto *bar = new ArchiveKit::CommandBar(m_editor, m_info);
 
     struct Command {
         const char *name;
@@ -401,27 +395,14 @@ QWidget *TfrmScadenzario::commandBar()
     };
     bool firstGroup = true;
     for (const auto &group : groups) {
-        if (!firstGroup) {
-            auto *line = new QFrame(bar);
-            line->setFrameShape(QFrame::VLine);
-            line->setStyleSheet(QStringLiteral("color: #cbd5e0;"));
-            row->addWidget(line);
-        }
+        if (!firstGroup)
+            bar->addSeparator();
         firstGroup = false;
-        for (const Command &c : group) {
-            // A picture of our own is a resource path; the others are shared command pictures.
-            const QString picture = QString::fromLatin1(c.picture);
-            const bool own = picture.startsWith(QLatin1StringView(":/"));
-            QToolButton *button = ArchiveKit::command(bar, QString::fromLatin1(c.name),
-                                                      own ? QStringLiteral("pagamenti") : picture,
-                                                      QString::fromUtf8(c.caption),
-                                                      QString::fromUtf8(c.hint), m_info);
-            if (own)
-                button->setIcon(QIcon(picture));
-            row->addWidget(button);
-        }
+        for (const Command &c : group)
+            bar->add(QString::fromLatin1(c.name), QString::fromLatin1(c.picture),
+                     QString::fromUtf8(c.caption), QString::fromUtf8(c.hint));
     }
-    row->addStretch(1);
+    bar->addStretch();
 
     // Navigation in file order, with the position of the shown record.
     const Command navigation[] = {
@@ -432,16 +413,14 @@ QWidget *TfrmScadenzario::commandBar()
     };
     auto *scheda = new QLabel(QStringLiteral("Scheda n."), bar);
     scheda->setStyleSheet(QStringLiteral("color: #4a5568;"));
-    row->addWidget(scheda);
+    bar->addWidget(scheda);
     for (int i = 0; i < 4; ++i) {
         if (i == 2)
-            row->addWidget(m_position, 0, Qt::AlignVCenter);
+            bar->addWidget(m_position);
         const Command &c = navigation[i];
-        QToolButton *button = ArchiveKit::command(bar, QString::fromLatin1(c.name),
-                                                  QString::fromLatin1(c.picture), QString(),
-                                                  QString::fromUtf8(c.hint), m_info);
-        button->setMinimumWidth(0);
-        row->addWidget(button);
+        bar->add(QString::fromLatin1(c.name), QString::fromLatin1(c.picture), QString(),
+                 QString::fromUtf8(c.hint))
+            ->setMinimumWidth(0);
     }
     return bar;
 }
@@ -678,7 +657,9 @@ void TfrmScadenzario::setUpEntryRules()
 
 QLineEdit *TfrmScadenzario::edit(const QString &name) const
 {
-    return findChild<QLineEdit *>(name);
+    // Only the editor's own boxes: dialogs this window opens may have boxes
+    // of the same names.
+    return m_editor->findChild<QLineEdit *>(name);
 }
 
 // ---------------------------------------------------------------------------
