@@ -2,6 +2,7 @@
 // from the case screen's button through the dialog back into the screen and,
 // on Save, into "Pratiche.pro".
 
+#include "ShowActive.h"
 #include "cases/CaseFile.h"
 #include "cases/TfrmDettagli.h"
 #include "cases/TfrmPratica.h"
@@ -105,10 +106,7 @@ void FrmDettagliTest::init()
     m_platform = std::make_unique<FakePlatform>();
     m_data = std::make_unique<TempDataDir>();
     m_screen = std::make_unique<TfrmPratica>();
-    m_screen->resize(1366, 768);
-    m_screen->show();
-    QApplication::setActiveWindow(m_screen.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+    QVERIFY(showActive(m_screen.get(), QSize(1366, 768)));
 }
 
 void FrmDettagliTest::cleanup()

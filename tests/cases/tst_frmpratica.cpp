@@ -2,6 +2,7 @@
 // the boxes, the command pictures, and what reaches "Pratiche.pro" and the
 // message layer.
 
+#include "ShowActive.h"
 #include "cases/CaseFile.h"
 #include "cases/TfrmPratica.h"
 
@@ -129,10 +130,7 @@ void FrmPraticaTest::init()
     m_platform = std::make_unique<FakePlatform>();
     m_data = std::make_unique<TempDataDir>();
     m_screen = std::make_unique<TfrmPratica>();
-    m_screen->resize(1366, 768);
-    m_screen->show();
-    QApplication::setActiveWindow(m_screen.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+    QVERIFY(showActive(m_screen.get(), QSize(1366, 768)));
 }
 
 void FrmPraticaTest::cleanup()

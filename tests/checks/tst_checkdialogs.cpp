@@ -2,6 +2,7 @@
 // box, Enter, the two buttons, and what the message layer is asked to show.
 // Also the openers the record screens call, with the tax code routing.
 
+#include "ShowActive.h"
 #include "checks/CheckDialog.h"
 #include "checks/CheckDialogs.h"
 #include "checks/TfrmCarta.h"
@@ -24,6 +25,7 @@
 #include <memory>
 
 using namespace dossiera;
+using dossiera::test::showActive;
 using Kind = Messages::Kind;
 
 Q_DECLARE_METATYPE(dossiera::Messages::Kind)
@@ -62,14 +64,6 @@ QLineEdit *boxOf(QWidget *dialog)
 QPushButton *button(QWidget *dialog, const char *name)
 {
     return dialog->findChild<QPushButton *>(QLatin1String(name));
-}
-
-// Shows the dialog as the active window, the way exec() would.
-bool showActive(QWidget *dialog)
-{
-    dialog->show();
-    QApplication::setActiveWindow(dialog);
-    return QTest::qWaitForWindowActive(dialog);
 }
 
 // Types the text key by key; characters QTest cannot map to a key (accented

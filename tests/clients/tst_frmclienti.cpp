@@ -3,6 +3,7 @@
 
 #include "FailingSysCalls.h"
 #include "FakePlatform.h"
+#include "ShowActive.h"
 #include "TempDataDir.h"
 #include "clients/ClientTable.h"
 #include "clients/TfrmClienti.h"
@@ -100,9 +101,7 @@ private slots:
         m_dir = std::make_unique<TempDataDir>();
         m_platform = std::make_unique<FakePlatform>();
         m_screen = std::make_unique<TfrmClienti>();
-        m_screen->show();
-        QApplication::setActiveWindow(m_screen.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+        QVERIFY(showActive(m_screen.get()));
     }
 
     void cleanup()
@@ -430,9 +429,7 @@ private slots:
         storeClient();
         edit(QStringLiteral("txtNote"))->setFocus();
         m_screen->hide();
-        m_screen->show();
-        QApplication::setActiveWindow(m_screen.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+        QVERIFY(showActive(m_screen.get()));
 
         for (const Row &row : kTable) {
             const QString control = controlOf(row);

@@ -3,6 +3,7 @@
 // e-mail button and the check buttons.
 
 #include "FakePlatform.h"
+#include "ShowActive.h"
 #include "ModalHelper.h"
 #include "TempDataDir.h"
 #include "clients/TfrmClienti.h"
@@ -139,9 +140,7 @@ private slots:
         m_dir = std::make_unique<TempDataDir>();
         m_platform = std::make_unique<FakePlatform>();
         m_screen = std::make_unique<TfrmClienti>();
-        m_screen->show();
-        QApplication::setActiveWindow(m_screen.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+        QVERIFY(showActive(m_screen.get()));
     }
 
     void cleanup()
