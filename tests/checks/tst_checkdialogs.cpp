@@ -45,6 +45,17 @@ std::unique_ptr<CheckDialog> makeDialog(const QString &name, QWidget *parent = n
     return nullptr;
 }
 
+// A fresh dialog holding `text` (when given), shown as the active window.
+std::unique_ptr<CheckDialog> openDialog(const QString &name, const QString &text = QString())
+{
+    auto d = makeDialog(name);
+    if (!text.isNull())
+        d->setText(text);
+    if (!showActive(d.get()))
+        return nullptr;
+    return d;
+}
+
 QString boxName(const QString &dialog)
 {
     if (dialog == QLatin1String("frmCodFisc"))
@@ -167,8 +178,8 @@ void TestCheckDialogs::controls()
     QFETCH(QString, prompt);
     QFETCH(int, maxLength);
 
-    auto d = makeDialog(dialog);
-    QVERIFY(showActive(d.get()));
+    auto d = openDialog(dialog);
+    QVERIFY(d);
     QCOMPARE(d->objectName(), dialog);
     QCOMPARE(d->windowTitle(), caption);
     QVERIFY(!d->windowFlags().testFlag(Qt::WindowCloseButtonHint));
@@ -276,9 +287,8 @@ void TestCheckDialogs::verdicts()
     QFETCH(bool, closes);
 
     test::FakePlatform fakes;
-    auto d = makeDialog(dialog);
-    d->setText(text);
-    QVERIFY(showActive(d.get()));
+    auto d = openDialog(dialog, text);
+    QVERIFY(d);
     QTest::mouseClick(button(d.get(), "btnControlla"), Qt::LeftButton);
 
     QCOMPARE(fakes.messages.shown.size(), 1);
@@ -325,9 +335,8 @@ void TestCheckDialogs::typing()
     QFETCH(QString, result);
 
     test::FakePlatform fakes;
-    auto d = makeDialog(dialog);
-    d->setText(text);
-    QVERIFY(showActive(d.get()));
+    auto d = openDialog(dialog, text);
+    QVERIFY(d);
     QLineEdit *box = boxOf(d.get());
     QVERIFY(box->hasFocus());
     QTest::keyClick(box, Qt::Key_End); // after the pre-filled text
@@ -356,8 +365,8 @@ void TestCheckDialogs::pasting()
     QFETCH(QString, result);
 
     test::FakePlatform fakes;
-    auto d = makeDialog(dialog);
-    QVERIFY(showActive(d.get()));
+    auto d = openDialog(dialog);
+    QVERIFY(d);
     QApplication::clipboard()->setText(pasted);
     if (QApplication::clipboard()->text() != pasted)
         QSKIP("no clipboard on this platform");
@@ -385,9 +394,8 @@ void TestCheckDialogs::enterThenEnter()
     QFETCH(QString, message);
 
     test::FakePlatform fakes;
-    auto d = makeDialog(dialog);
-    d->setText(text);
-    QVERIFY(showActive(d.get()));
+    auto d = openDialog(dialog, text);
+    QVERIFY(d);
     QLineEdit *box = boxOf(d.get());
     QVERIFY(box->hasFocus());
     QCOMPARE(box->selectedText(), text); // typing would replace it
@@ -417,9 +425,8 @@ void TestCheckDialogs::closeButton()
     QFETCH(QString, dialog);
 
     test::FakePlatform fakes;
-    auto d = makeDialog(dialog);
-    d->setText(QStringLiteral("1"));
-    QVERIFY(showActive(d.get()));
+    auto d = openDialog(dialog, QStringLiteral("1"));
+    QVERIFY(d);
     QTest::mouseClick(button(d.get(), "btnChiudi"), Qt::LeftButton);
     QVERIFY(!d->isVisible());
     QCOMPARE(d->result(), int(QDialog::Rejected));
