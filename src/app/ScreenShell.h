@@ -2,7 +2,7 @@
 // A dialog of the start-up set that has no content yet: it exists with its
 // name and caption, so the start-up order and the captions hold.
 
-#include "app/ScreenBase.h"
+#include "ui/ScreenBase.h"
 
 namespace dossiera {
 

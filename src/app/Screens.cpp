@@ -1,6 +1,7 @@
 #include "app/Screens.h"
 
 #include "app/ScreenShell.h"
+#include "ui/ScreenBase.h"
 #include "app/TfrmAvvio.h"
 #include "app/TfrmCambiaPassword.h"
 #include "app/TfrmPassword.h"
@@ -84,6 +85,7 @@ std::vector<std::function<QWidget *()>> factories()
 void Screens::createAll()
 {
     destroyAll();
+    ArchiveWindow::setHandBack([] { showStartMenu(); });
     for (const auto &create : factories())
         g_screens.emplace_back(create());
 }

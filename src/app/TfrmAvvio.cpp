@@ -1,10 +1,10 @@
 #include "app/TfrmAvvio.h"
 
-#include "app/ClickablePicture.h"
-#include "app/Formats.h"
-#include "app/ScreenBase.h"
+#include "ui/ClickablePicture.h"
+#include "storage/Formats.h"
+#include "ui/ScreenBase.h"
 #include "app/Screens.h"
-#include "app/TMisc.h"
+#include "platform/TMisc.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

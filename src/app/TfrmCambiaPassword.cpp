@@ -1,9 +1,9 @@
 #include "app/TfrmCambiaPassword.h"
 
 #include "app/AccessDialogLayout.h"
-#include "app/ArchiveKit.h"
+#include "ui/ArchiveKit.h"
 #include "app/Crypt.h"
-#include "app/KeyRules.h"
+#include "ui/KeyRules.h"
 #include "app/LoginRules.h"
 #include "app/PasswordStore.h"
 #include "app/Screens.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Replaces the program's password: the old one, then the new one twice.
 
-#include "app/ScreenBase.h"
+#include "ui/ScreenBase.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,7 +1,7 @@
 #include "app/TfrmPassword.h"
 
 #include "app/AccessDialogLayout.h"
-#include "app/ArchiveKit.h"
+#include "ui/ArchiveKit.h"
 #include "app/LoginRules.h"
 #include "app/Screens.h"
 #include "app/TfrmCambiaPassword.h"

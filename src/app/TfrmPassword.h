@@ -2,7 +2,7 @@
 // The login window, the program's main window: the password typed here is
 // compared with the scrambled one in the password file.
 
-#include "app/ScreenBase.h"
+#include "ui/ScreenBase.h"
 
 class QLabel;
 class QLineEdit;

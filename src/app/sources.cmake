@@ -1,17 +1,11 @@
 target_sources(dossiera_core PRIVATE
   src/app/Crypt.h src/app/Crypt.cpp
-  src/app/Formats.h src/app/Formats.cpp
   src/app/PasswordStore.h src/app/PasswordStore.cpp)
 target_sources(dossiera_gui PRIVATE
   src/app/AccessDialogLayout.h src/app/AccessDialogLayout.cpp
-  src/app/ArchiveKit.h src/app/ArchiveKit.cpp
-  src/app/ClickablePicture.h src/app/ClickablePicture.cpp
   src/app/LoginRules.h src/app/LoginRules.cpp
-  src/app/KeyRules.h src/app/KeyRules.cpp
-  src/app/ScreenBase.h src/app/ScreenBase.cpp
   src/app/ScreenShell.h src/app/ScreenShell.cpp
   src/app/Screens.h src/app/Screens.cpp
-  src/app/TMisc.h src/app/TMisc.cpp
   src/app/TfrmPassword.h src/app/TfrmPassword.cpp
   src/app/TfrmAvvio.h src/app/TfrmAvvio.cpp
   src/app/TfrmCambiaPassword.h src/app/TfrmCambiaPassword.cpp)

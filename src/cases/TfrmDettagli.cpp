@@ -1,7 +1,7 @@
 #include "cases/TfrmDettagli.h"
 
-#include "app/ArchiveKit.h"
-#include "app/KeyRules.h"
+#include "ui/ArchiveKit.h"
+#include "ui/KeyRules.h"
 #include "cases/SchedaPratica.h"
 #include "cases/TfrmPratica.h"
 

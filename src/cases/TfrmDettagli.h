@@ -4,7 +4,7 @@
 // "Applica e chiudi" hands the lines back to the case screen, which stores
 // them with the case at its next save.
 
-#include "app/ScreenBase.h"
+#include "ui/ScreenBase.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,15 +1,15 @@
 #include "cases/TfrmPratica.h"
 
-#include "app/ArchiveKit.h"
-#include "app/Formats.h"
-#include "app/KeyRules.h"
+#include "ui/ArchiveKit.h"
+#include "storage/Formats.h"
+#include "ui/KeyRules.h"
 #include "cases/SchedaPratica.h"
 #include "cases/TfrmDettagli.h"
 #include "checks/CheckDialogs.h"
 #include "clients/Provinces.h"
 #include "platform/Platform.h"
-#include "storage/RecordForm.h"
-#include "storage/RecordNavigator.h"
+#include "ui/RecordForm.h"
+#include "ui/RecordNavigator.h"
 #include "storage/Text.h"
 
 #include <QCheckBox>

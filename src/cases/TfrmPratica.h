@@ -9,7 +9,7 @@
 // dialogs that edit them hand their result back through the methods below;
 // nothing reaches the file before the user presses Salva.
 
-#include "app/ScreenBase.h"
+#include "ui/ScreenBase.h"
 #include "storage/RecordLayout.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "checks/CheckDialog.h"
 
-#include "app/KeyRules.h"
+#include "ui/KeyRules.h"
 #include "platform/Platform.h"
 #include "storage/Text.h"
 

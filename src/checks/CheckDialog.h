@@ -5,7 +5,7 @@
 // two ways a check ends (a warning that keeps the dialog open for a
 // correction, or a verdict that closes it).
 
-#include "app/ScreenBase.h"
+#include "ui/ScreenBase.h"
 
 class QLineEdit;
 class QPushButton;

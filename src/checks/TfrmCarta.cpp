@@ -1,6 +1,6 @@
 #include "checks/TfrmCarta.h"
 
-#include "app/KeyRules.h"
+#include "ui/KeyRules.h"
 #include "checks/Checks.h"
 #include "storage/Text.h"
 

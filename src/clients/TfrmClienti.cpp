@@ -1,16 +1,16 @@
 #include "clients/TfrmClienti.h"
 
-#include "app/ArchiveKit.h"
-#include "app/Formats.h"
-#include "app/KeyRules.h"
-#include "app/TMisc.h"
+#include "ui/ArchiveKit.h"
+#include "storage/Formats.h"
+#include "ui/KeyRules.h"
+#include "platform/TMisc.h"
 #include "checks/CheckDialogs.h"
 #include "clients/Provinces.h"
 #include "clients/SchedaCliente.h"
 #include "platform/Platform.h"
 #include "storage/ArchiveFile.h"
-#include "storage/RecordForm.h"
-#include "storage/RecordNavigator.h"
+#include "ui/RecordForm.h"
+#include "ui/RecordNavigator.h"
 #include "storage/Text.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 // address, with the check dialogs for the tax code, VAT number, credit card
 // and IBAN, and the mail program opened on the client's address.
 
-#include "app/ScreenBase.h"
+#include "ui/ScreenBase.h"
 #include "storage/RecordLayout.h"
 
 #include <QByteArray>

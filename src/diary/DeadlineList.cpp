@@ -1,6 +1,6 @@
 #include "diary/DeadlineList.h"
 
-#include "app/Formats.h"
+#include "storage/Formats.h"
 #include "diary/DiaryRules.h"
 #include "diary/SchedaScadenza.h"
 #include "storage/ArchiveFile.h"

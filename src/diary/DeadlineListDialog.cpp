@@ -1,8 +1,7 @@
 #include "diary/DeadlineListDialog.h"
 
-#include "app/ArchiveKit.h"
-#include "app/KeyRules.h"
-#include "app/Screens.h"
+#include "ui/ArchiveKit.h"
+#include "ui/KeyRules.h"
 #include "diary/DeadlineTableModel.h"
 #include "diary/TfrmScadenzario.h"
 #include "platform/Platform.h"
@@ -113,7 +112,7 @@ QDate DeadlineListDialog::calendarDate() const
 {
     if (m_calendarDate.isValid())
         return m_calendarDate;
-    if (auto *diary = qobject_cast<TfrmScadenzario *>(Screens::find(QStringLiteral("frmScadenzario"))))
+    if (auto *diary = qobject_cast<TfrmScadenzario *>(parentWidget()))
         return diary->calendarDate();
     return Platform::clock().today();
 }

@@ -3,7 +3,7 @@
 // 21-column grid, the export, help and exit pictures with their hints, and
 // the filling of the grid when the dialog is first shown.
 
-#include "app/ScreenBase.h"
+#include "ui/ScreenBase.h"
 #include "diary/DeadlineList.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "diary/TfrmScadenzario.h"
 
-#include "app/ArchiveKit.h"
-#include "app/KeyRules.h"
+#include "ui/ArchiveKit.h"
+#include "ui/KeyRules.h"
 #include "checks/CheckDialogs.h"
 #include "diary/DiaryRules.h"
 #include "diary/SchedaScadenza.h"
@@ -12,8 +12,8 @@
 #include "storage/AppPaths.h"
 #include "storage/ArchiveFile.h"
 #include "storage/RecordCursor.h"
-#include "storage/RecordForm.h"
-#include "storage/RecordNavigator.h"
+#include "ui/RecordForm.h"
+#include "ui/RecordNavigator.h"
 #include "storage/Text.h"
 
 #include <QCalendarWidget>

@@ -3,7 +3,7 @@
 // calendar with the day and month lists, the imminent-deadline alert) and an
 // editor that shows and edits one deadline of the open year's file at a time.
 
-#include "app/ScreenBase.h"
+#include "ui/ScreenBase.h"
 #include "storage/RecordLayout.h"
 
 #include <QByteArray>

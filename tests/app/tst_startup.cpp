@@ -3,10 +3,10 @@
 
 #include "FakePlatform.h"
 #include "TempDataDir.h"
-#include "app/ClickablePicture.h"
-#include "app/Formats.h"
+#include "ui/ClickablePicture.h"
+#include "storage/Formats.h"
 #include "app/Screens.h"
-#include "app/TMisc.h"
+#include "platform/TMisc.h"
 
 #include <QApplication>
 #include <QtTest>

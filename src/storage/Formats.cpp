@@ -1,4 +1,4 @@
-#include "app/Formats.h"
+#include "storage/Formats.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "storage/RecordNavigator.h"
+#include "ui/RecordNavigator.h"
 
 #include "platform/Platform.h"
 

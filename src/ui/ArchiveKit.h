@@ -16,6 +16,7 @@
 
 class QComboBox;
 class QHBoxLayout;
+class QKeySequence;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -31,6 +32,9 @@ QString commandPicture(const QString &name);
 // (may be empty) and its hint written into the strip while the mouse is over it.
 QToolButton *command(QWidget *parent, const QString &objectName, const QString &picture,
                      const QString &caption, const QString &hint, QLabel *strip);
+// Gives a command picture a keyboard shortcut, shown in its tooltip and its
+// accessible description (the hint in the strip stays as it is).
+void setShortcut(QToolButton *button, const QKeySequence &keys);
 // A small picture button placed beside a box (check buttons, today buttons).
 QToolButton *smallCommand(QWidget *parent, const QString &objectName, const QString &picture,
                           const QString &hint, QLabel *strip);

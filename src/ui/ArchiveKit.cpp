@@ -1,6 +1,6 @@
-#include "app/ArchiveKit.h"
+#include "ui/ArchiveKit.h"
 
-#include "app/KeyRules.h"
+#include "ui/KeyRules.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -59,9 +60,24 @@ QToolButton *command(QWidget *parent, const QString &objectName, const QString &
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::NoFocus);
     button->setMinimumWidth(62);
+    // Screen readers announce the caption (or, for a bare picture, its hint)
+    // and read the hint as the description; the tooltip repeats the hint.
+    button->setAccessibleName(caption.isEmpty() ? hint : caption);
+    button->setAccessibleDescription(hint);
+    button->setToolTip(hint);
     if (strip)
         KeyRules::hint(strip, button, hint);
     return button;
+}
+
+void setShortcut(QToolButton *button, const QKeySequence &keys)
+{
+    button->setShortcut(keys);
+    const QString hint = button->accessibleDescription();
+    const QString withKeys =
+        QStringLiteral("%1 (%2)").arg(hint, keys.toString(QKeySequence::NativeText));
+    button->setToolTip(withKeys);
+    button->setAccessibleDescription(withKeys);
 }
 
 QToolButton *smallCommand(QWidget *parent, const QString &objectName, const QString &picture,

@@ -4,7 +4,7 @@
 #include "FakePlatform.h"
 #include "FailingSysCalls.h"
 #include "TempDataDir.h"
-#include "storage/RecordNavigator.h"
+#include "ui/RecordNavigator.h"
 
 #include <QCheckBox>
 #include <QComboBox>

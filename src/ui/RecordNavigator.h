@@ -4,7 +4,7 @@
 // position label, and gives the cursor's messages through the platform.
 
 #include "storage/RecordCursor.h"
-#include "storage/RecordForm.h"
+#include "ui/RecordForm.h"
 
 #include <QString>
 

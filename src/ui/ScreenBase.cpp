@@ -1,12 +1,19 @@
-#include "app/ScreenBase.h"
-
-#include "app/Screens.h"
+#include "ui/ScreenBase.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace dossiera {
+
+namespace {
+std::function<void()> g_handBack;
+}
+
+void ArchiveWindow::setHandBack(std::function<void()> handBack)
+{
+    g_handBack = std::move(handBack);
+}
 
 ArchiveWindow::ArchiveWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -32,7 +39,8 @@ void ArchiveWindow::open()
 void ArchiveWindow::closeEvent(QCloseEvent *event)
 {
     beforeHandBack();
-    Screens::showStartMenu();
+    if (g_handBack)
+        g_handBack();
     event->accept(); // the window is hidden, not destroyed
 }
 

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QWidget>
 
+#include <functional>
+
 namespace dossiera {
 
 // Shows a main window maximised on its screen.
@@ -19,6 +21,10 @@ public:
 
     // Shows the window maximised (its show handler runs each time).
     void open();
+
+    // What closing any archive window does once the window has tidied up
+    // (the program shows its start menu again). Set once at start-up.
+    static void setHandBack(std::function<void()> handBack);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

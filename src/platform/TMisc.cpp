@@ -1,4 +1,4 @@
-#include "app/TMisc.h"
+#include "platform/TMisc.h"
 
 #include "platform/Platform.h"
 

@@ -1,4 +1,4 @@
-#include "storage/RecordForm.h"
+#include "ui/RecordForm.h"
 
 #include "storage/Text.h"
 

@@ -1,4 +1,4 @@
-#include "app/KeyRules.h"
+#include "ui/KeyRules.h"
 
 #include "storage/Text.h"
 

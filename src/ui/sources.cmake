@@ -1,0 +1,9 @@
+# The shared widget kit: building blocks every screen uses. It imports no
+# feature.
+target_sources(dossiera_gui PRIVATE
+  src/ui/ArchiveKit.h src/ui/ArchiveKit.cpp
+  src/ui/ClickablePicture.h src/ui/ClickablePicture.cpp
+  src/ui/KeyRules.h src/ui/KeyRules.cpp
+  src/ui/RecordForm.h src/ui/RecordForm.cpp
+  src/ui/RecordNavigator.h src/ui/RecordNavigator.cpp
+  src/ui/ScreenBase.h src/ui/ScreenBase.cpp)

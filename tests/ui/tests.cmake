@@ -1,0 +1,1 @@
+dossiera_add_test(tst_recordnavigator ui/tst_recordnavigator.cpp)
