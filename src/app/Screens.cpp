@@ -5,12 +5,14 @@
 #include "app/TfrmAvvio.h"
 #include "app/TfrmCambiaPassword.h"
 #include "app/TfrmPassword.h"
+#include "cases/TfrmCartella.h"
 #include "cases/TfrmDettagli.h"
 #include "cases/TfrmPratica.h"
 #include "checks/TfrmCarta.h"
 #include "checks/TfrmCodFisc.h"
 #include "checks/TfrmIban.h"
 #include "checks/TfrmPartitaIva.h"
+#include "clients/TfrmAllegaCartella.h"
 #include "clients/TfrmClienti.h"
 #include "diary/TfrmExpGiornaliere.h"
 #include "diary/TfrmExpImminenti.h"
@@ -49,7 +51,7 @@ std::vector<std::function<QWidget *()>> factories()
     return {
         make<TfrmPassword>(),
         make<TfrmAvvio>(),
-        shell("frmAllegaCartella", " Allega file"),
+        make<TfrmAllegaCartella>(),
         make<TfrmCambiaPassword>(),
         make<TfrmCarta>(),
         make<TfrmCodFisc>(),
@@ -76,7 +78,7 @@ std::vector<std::function<QWidget *()>> factories()
         shell("frmNonConfermati", " Riepilogo pagamenti effettuati"),
         shell("frmTrovaScadenzario", " Trova scadenze pagamenti in archivio"),
         shell("frmDaConfermare", " Riepilogo appuntamenti da confermare"),
-        shell("frmCartella", " Gestione cartella abbinata alla scheda corrente"),
+        make<TfrmCartella>(),
     };
 }
 

@@ -16,23 +16,10 @@
 
 namespace dossiera {
 
-namespace {
-
-QPushButton *pushButton(QWidget *parent, const QString &objectName, const QString &picture,
-                        const QString &text)
-{
-    auto *button = new QPushButton(QIcon(ArchiveKit::commandPicture(picture)), text, parent);
-    button->setObjectName(objectName);
-    button->setAutoDefault(false);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
-} // namespace
-
 TfrmDettagli::TfrmDettagli(QWidget *parent)
     : FixedDialog(parent)
 {
+    using ArchiveKit::pushButton;
     setObjectName(QStringLiteral("frmDettagli"));
     setWindowTitle(QStringLiteral(" Documenti associati alla pratica"));
 

@@ -4,7 +4,9 @@
 #include "storage/Formats.h"
 #include "ui/KeyRules.h"
 #include "cases/SchedaPratica.h"
+#include "cases/TfrmCartella.h"
 #include "cases/TfrmDettagli.h"
+#include "clients/TfrmAllegaCartella.h"
 #include "checks/CheckDialogs.h"
 #include "clients/Provinces.h"
 #include "platform/Platform.h"
@@ -112,7 +114,7 @@ void TfrmPratica::buildControls()
         QStringLiteral("Salva la scheda corrente in archivio."));
     bar->addSeparator();
     add("cmdTrova", "trova", QStringLiteral("Trova"), QStringLiteral("Trova una scheda in archivio."));
-    add("cmdAllega", "allega", QStringLiteral("Allega"),
+    QToolButton *cmdAllega = add("cmdAllega", "allega", QStringLiteral("Allega"),
         QStringLiteral("Allega file alla scheda corrente."));
     QToolButton *cmdCartella = add("cmdCartella", "cartella", QStringLiteral("Cartella"),
         QStringLiteral("Gestisci la cartella abbinata alla scheda corrente."));
@@ -259,9 +261,10 @@ void TfrmPratica::buildControls()
     // What the screen holds without showing it.
     for (int line = 1; line <= SchedaPratica::kDocumentLines; ++line)
         m_docLines << hiddenLabel(this, QStringLiteral("lbl") + SchedaPratica::documentField(line));
-    for (int slot = 1; slot <= SchedaPratica::kAttachments; ++slot) {
-        hiddenLabel(this, QStringLiteral("lblFile%1").arg(slot, 2, 10, QLatin1Char('0')));
-        hiddenLabel(this, QStringLiteral("lblDesc%1").arg(slot, 2, 10, QLatin1Char('0')));
+    for (const char *prefix : {"lblFile", "lblDesc"}) {
+        for (int slot = 1; slot <= SchedaPratica::kAttachments; ++slot)
+            m_attachments << hiddenLabel(this, QLatin1StringView(prefix)
+                                                   + QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0')));
     }
 
     // Keyboard rules.
@@ -280,6 +283,7 @@ void TfrmPratica::buildControls()
     // client import, export, printing and help are connected as they arrive.
     connect(cmdNuovo, &QToolButton::clicked, this, &TfrmPratica::cmdNuovoClick);
     connect(cmdSalva, &QToolButton::clicked, this, &TfrmPratica::cmdSalvaClick);
+    connect(cmdAllega, &QToolButton::clicked, this, &TfrmPratica::cmdAllegaClick);
     connect(cmdCartella, &QToolButton::clicked, this, &TfrmPratica::cmdCartellaClick);
     connect(cmdPrimo, &QToolButton::clicked, this, &TfrmPratica::cmdPrimoClick);
     connect(cmdIndietro, &QToolButton::clicked, this, &TfrmPratica::cmdIndietroClick);
@@ -328,6 +332,16 @@ void TfrmPratica::setDocumentLines(const QStringList &lines)
         m_docLines.at(i)->setText(i < lines.size() ? Text::trimmed(lines.at(i)) : QString());
 }
 
+AttachmentSlots TfrmPratica::attachmentSlots() const
+{
+    return attachmentSlotsOf(m_attachments);
+}
+
+void TfrmPratica::setAttachmentSlots(const AttachmentSlots &values)
+{
+    setAttachmentLabels(m_attachments, values);
+}
+
 void TfrmPratica::showRecord(const Record &record, int position)
 {
     m_buffer.setBytes(record.bytes());
@@ -371,7 +385,16 @@ void TfrmPratica::cmdCartellaClick()
         Platform::messages().warning(this, kFolderNeedsStoredCase);
         return;
     }
-    // The folder dialog is connected with the case folder screen.
+    auto dialog = std::make_unique<TfrmCartella>(this);
+    dialog->setCasePosition(m_position->text());
+    dialog->exec();
+}
+
+void TfrmPratica::cmdAllegaClick()
+{
+    auto dialog = std::make_unique<TfrmAllegaCartella>(this);
+    dialog->editFor(QStringLiteral("pratica"), this);
+    dialog->exec();
 }
 
 void TfrmPratica::impAperturaClick()

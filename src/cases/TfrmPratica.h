@@ -9,6 +9,7 @@
 // dialogs that edit them hand their result back through the methods below;
 // nothing reaches the file before the user presses Salva.
 
+#include "clients/AttachmentHolder.h"
 #include "ui/ScreenBase.h"
 #include "storage/RecordLayout.h"
 
@@ -26,7 +27,7 @@ namespace dossiera {
 class RecordForm;
 class RecordNavigator;
 
-class TfrmPratica : public ArchiveWindow {
+class TfrmPratica : public ArchiveWindow, public AttachmentHolder {
     Q_OBJECT
 public:
     explicit TfrmPratica(QWidget *parent = nullptr);
@@ -37,6 +38,10 @@ public:
     // Writes the lines back into lblDoc01..lblDoc32, trimmed; missing lines
     // become empty. The screen's state does not change.
     void setDocumentLines(const QStringList &lines);
+
+    // The attachment slots (lblFile01..lblDesc03), for the attachments dialog.
+    AttachmentSlots attachmentSlots() const override;
+    void setAttachmentSlots(const AttachmentSlots &values) override;
 
     // Puts a stored case on the screen (the case search and the urgent list
     // do this on a double click): every control, and the position label.
@@ -49,6 +54,7 @@ public:
     void cmdIndietroClick();
     void cmdAvantiClick();
     void cmdUltimoClick();
+    void cmdAllegaClick();
     void cmdCartellaClick();
     void impAperturaClick();
     void impChiusuraClick();
@@ -80,6 +86,7 @@ private:
     QComboBox *m_provRes = nullptr;
     QCheckBox *m_urgente = nullptr;
     QList<QLabel *> m_docLines;
+    QList<QLabel *> m_attachments; // lblFile01..03, lblDesc01..03
 };
 
 } // namespace dossiera

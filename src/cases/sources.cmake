@@ -3,3 +3,13 @@ target_sources(dossiera_core PRIVATE
 target_sources(dossiera_gui PRIVATE
   src/cases/TfrmPratica.h src/cases/TfrmPratica.cpp
   src/cases/TfrmDettagli.h src/cases/TfrmDettagli.cpp)
+# The case folder: its path (core) and its dialog (gui).
+target_sources(dossiera_core PRIVATE
+  src/cases/CaseFolder.h src/cases/CaseFolder.cpp)
+target_sources(dossiera_gui PRIVATE
+  src/cases/TfrmCartella.h src/cases/TfrmCartella.cpp)
+list(APPEND DOSSIERA_ART
+  resources/cartella/titolo.svg
+  resources/cartella/istruzioni.svg
+  resources/cartella/cartella.svg
+  resources/cartella/copia.svg)

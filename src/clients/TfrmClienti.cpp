@@ -7,6 +7,7 @@
 #include "checks/CheckDialogs.h"
 #include "clients/Provinces.h"
 #include "clients/SchedaCliente.h"
+#include "clients/TfrmAllegaCartella.h"
 #include "platform/Platform.h"
 #include "storage/ArchiveFile.h"
 #include "ui/RecordForm.h"
@@ -228,7 +229,8 @@ QWidget *TfrmClienti::buildCommands()
     add("cmdTrova", "trova", "Trova", "Trova una scheda in archivio.");
     add("cmdRicontatta", "ricontatta", "Da ricontattare",
         "Visualizza il riepilogo dei Clienti da ricontattare.");
-    add("cmdFile", "allega", "Allegati", "Allega file alla scheda corrente.");
+    connect(add("cmdFile", "allega", "Allegati", "Allega file alla scheda corrente."),
+            &QToolButton::clicked, this, &TfrmClienti::cmdFileClick);
     panel->addSeparator();
     add("cmdEsporta", "esporta", "Esporta", "Esporta le schede in archivio in un file di Microsoft Excel.");
     add("cmdStampa", "stampa", "Stampa", "Stampa la scheda corrente.");
@@ -452,6 +454,23 @@ void TfrmClienti::cmdDuplicaClick()
     m_position->clear();
     box("txtCliente")->setFocus(Qt::OtherFocusReason);
     Platform::messages().information(this, kDuplicated);
+}
+
+AttachmentSlots TfrmClienti::attachmentSlots() const
+{
+    return attachmentSlotsOf(m_attachments);
+}
+
+void TfrmClienti::setAttachmentSlots(const AttachmentSlots &values)
+{
+    setAttachmentLabels(m_attachments, values);
+}
+
+void TfrmClienti::cmdFileClick()
+{
+    auto dialog = std::make_unique<TfrmAllegaCartella>(this);
+    dialog->editFor(QStringLiteral("clienti"), this);
+    dialog->exec();
 }
 
 void TfrmClienti::btnEmailClick()

@@ -4,6 +4,7 @@
 // address, with the check dialogs for the tax code, VAT number, credit card
 // and IBAN, and the mail program opened on the client's address.
 
+#include "clients/AttachmentHolder.h"
 #include "ui/ScreenBase.h"
 #include "storage/RecordLayout.h"
 
@@ -25,7 +26,7 @@ namespace dossiera {
 class RecordForm;
 class RecordNavigator;
 
-class TfrmClienti : public ArchiveWindow {
+class TfrmClienti : public ArchiveWindow, public AttachmentHolder {
     Q_OBJECT
 public:
     explicit TfrmClienti(QWidget *parent = nullptr);
@@ -35,11 +36,16 @@ public:
     // the record's bytes and its 1-based position in the archive.
     void showRecord(const QByteArray &record, int position);
 
+    // The attachment slots (lblFile01..lblDesc03), for the attachments dialog.
+    AttachmentSlots attachmentSlots() const override;
+    void setAttachmentSlots(const AttachmentSlots &values) override;
+
 
     // The command handlers, named after their buttons.
     void cmdNuovoClick();
     void cmdSalvaClick();
     void cmdDuplicaClick();
+    void cmdFileClick();
     void btnEmailClick();
     void btnCodFiscClick();
     void btnPartitaIvaClick();

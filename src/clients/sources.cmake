@@ -3,3 +3,11 @@ target_sources(dossiera_core PRIVATE
   src/clients/SchedaCliente.h src/clients/SchedaCliente.cpp)
 target_sources(dossiera_gui PRIVATE
   src/clients/TfrmClienti.h src/clients/TfrmClienti.cpp)
+# Attachments of client and case records: the folder and copy rules (core),
+# the dialog and what it needs of its caller (gui).
+target_sources(dossiera_core PRIVATE
+  src/clients/Attachments.h src/clients/Attachments.cpp)
+target_sources(dossiera_gui PRIVATE
+  src/clients/AttachmentHolder.h src/clients/AttachmentHolder.cpp
+  src/clients/TfrmAllegaCartella.h src/clients/TfrmAllegaCartella.cpp)
+list(APPEND DOSSIERA_ART resources/allegati/cancella.svg)

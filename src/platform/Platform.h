@@ -27,11 +27,12 @@ public:
     virtual void plain(QWidget *parent, const QString &text) = 0;
 };
 
-// Hands a file, folder, web address or mailto: link to the desktop.
+// Hands a file, folder, web address or mailto: link to the desktop; false
+// when the desktop could not open it.
 class Shell {
 public:
     virtual ~Shell() = default;
-    virtual void open(const QString &target) = 0;
+    virtual bool open(const QString &target) = 0;
 };
 
 // The file-open dialog; an empty result means the user cancelled.

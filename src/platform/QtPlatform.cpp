@@ -11,6 +11,7 @@
 #include <QMediaPlayer>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace dossiera {
@@ -69,17 +70,21 @@ void QtMessages::plain(QWidget *parent, const QString &text)
     showBox(parent, QMessageBox::NoIcon, text, QMessageBox::Ok);
 }
 
-void QtShell::open(const QString &target)
+bool QtShell::open(const QString &target)
 {
     const QUrl url = ShellTarget::toUrl(target);
-    if (url.isValid() && !url.isEmpty())
-        QDesktopServices::openUrl(url); // success is not looked at
+    return url.isValid() && !url.isEmpty() && QDesktopServices::openUrl(url);
 }
 
 QString QtFileDialogs::openFileName(QWidget *parent, const QString &caption,
                                     const QString &folder, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    // The program writes "every file" the office's way, "*.*"; here that
+    // pattern would hide the files without an extension.
+    static const QRegularExpression everyFile(QStringLiteral("(?<=[( ])\\*\\.\\*(?=[) ])"));
+    QString patterns = filter;
+    patterns.replace(everyFile, QStringLiteral("*"));
+    return QFileDialog::getOpenFileName(parent, caption, folder, patterns);
 }
 
 QDate SystemClock::today() const { return QDate::currentDate(); }

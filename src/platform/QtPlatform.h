@@ -25,7 +25,7 @@ public:
 
 class QtShell : public Shell {
 public:
-    void open(const QString &target) override;
+    bool open(const QString &target) override;
 };
 
 class QtFileDialogs : public FileDialogs {

@@ -4,9 +4,9 @@
 
 namespace dossiera {
 
-void TMisc::Open(const QString &sCommand)
+bool TMisc::Open(const QString &sCommand)
 {
-    Platform::shell().open(sCommand);
+    return Platform::shell().open(sCommand);
 }
 
 } // namespace dossiera

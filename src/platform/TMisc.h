@@ -1,6 +1,7 @@
 #pragma once
 // Hands a file, folder, web address or mailto: link to the desktop's open
-// operation. Whether it succeeded is not looked at.
+// operation; false when the desktop could not open it (most callers do not
+// look).
 
 #include <QString>
 
@@ -8,7 +9,7 @@ namespace dossiera {
 
 class TMisc {
 public:
-    static void Open(const QString &sCommand);
+    static bool Open(const QString &sCommand);
 };
 
 } // namespace dossiera

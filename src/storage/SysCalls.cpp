@@ -40,6 +40,8 @@ int SysCalls::rename(const char *from, const char *to) { return ::rename(from, t
 
 int SysCalls::unlink(const char *path) { return ::unlink(path); }
 
+int SysCalls::mkdir(const char *path, mode_t mode) { return ::mkdir(path, mode); }
+
 int SysCalls::lockByte(int fd, short type, off_t offset)
 {
     struct flock lock {};

@@ -18,6 +18,7 @@ public:
     virtual int fstat(int fd, struct stat *status);
     virtual int rename(const char *from, const char *to);
     virtual int unlink(const char *path);
+    virtual int mkdir(const char *path, mode_t mode);
     // F_OFD_SETLKW lock (type F_WRLCK) or unlock (F_UNLCK) of one byte.
     virtual int lockByte(int fd, short type, off_t offset);
 

@@ -2,6 +2,7 @@ target_sources(dossiera_core PRIVATE
   src/storage/AppPaths.h src/storage/AppPaths.cpp
   src/storage/Formats.h src/storage/Formats.cpp
   src/storage/FileReplace.h src/storage/FileReplace.cpp
+  src/storage/Folders.h src/storage/Folders.cpp
   src/storage/ArchiveFile.h src/storage/ArchiveFile.cpp
   src/storage/RecordCursor.h src/storage/RecordCursor.cpp
   src/storage/RecordLayout.h src/storage/RecordLayout.cpp

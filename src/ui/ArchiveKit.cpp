@@ -12,6 +12,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -86,6 +87,16 @@ QToolButton *smallCommand(QWidget *parent, const QString &objectName, const QStr
     QToolButton *button = command(parent, objectName, picture, QString(), hint, strip);
     button->setIconSize(QSize(20, 20));
     button->setMinimumWidth(0);
+    return button;
+}
+
+QPushButton *pushButton(QWidget *parent, const QString &objectName, const QString &picture,
+                        const QString &text)
+{
+    auto *button = new QPushButton(QIcon(commandPicture(picture)), text, parent);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    button->setCursor(Qt::PointingHandCursor);
     return button;
 }
 

@@ -21,6 +21,7 @@ class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QToolButton;
 class QWidget;
 
@@ -38,6 +39,11 @@ void setShortcut(QToolButton *button, const QKeySequence &keys);
 // A small picture button placed beside a box (check buttons, today buttons).
 QToolButton *smallCommand(QWidget *parent, const QString &objectName, const QString &picture,
                           const QString &hint, QLabel *strip);
+
+// A dialog's push button with a picture (a name as for command) before its
+// text. It is never the default button: Enter in a box does not press it.
+QPushButton *pushButton(QWidget *parent, const QString &objectName, const QString &picture,
+                        const QString &text);
 
 // The row of command pictures along the top of an archive window, the same
 // on every archive window. Moving the mouse over its background clears the

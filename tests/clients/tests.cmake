@@ -4,3 +4,6 @@ dossiera_add_test(tst_schedacliente clients/tst_schedacliente.cpp CORE)
 dossiera_add_test(tst_frmclienti clients/tst_frmclienti.cpp support/FailingSysCalls.h)
 dossiera_add_test(tst_frmclienti_keys clients/tst_frmclienti_keys.cpp)
 dossiera_add_test(tst_frmclienti_look clients/tst_frmclienti_look.cpp)
+# Attachments: the folder and copy rules (core only) and the dialog driven
+# from the client and case windows.
+dossiera_add_test(tst_attachments clients/tst_attachments.cpp support/FailingSysCalls.h CORE)

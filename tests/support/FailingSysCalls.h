@@ -10,7 +10,7 @@ namespace dossiera::test {
 
 class FailingSysCalls : public SysCalls {
 public:
-    enum class Call { Open, Pread, Pwrite, Fdatasync, Fstat, Lock, Rename };
+    enum class Call { Open, Pread, Pwrite, Fdatasync, Fstat, Lock, Rename, Mkdir };
 
     FailingSysCalls() { SysCalls::install(this); }
     ~FailingSysCalls() override { SysCalls::install(nullptr); }
@@ -51,6 +51,10 @@ public:
     int rename(const char *from, const char *to) override
     {
         return trip(Call::Rename) ? -1 : SysCalls::rename(from, to);
+    }
+    int mkdir(const char *path, mode_t mode) override
+    {
+        return trip(Call::Mkdir) ? -1 : SysCalls::mkdir(path, mode);
     }
     int lockByte(int fd, short type, off_t offset) override
     {

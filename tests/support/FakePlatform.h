@@ -43,8 +43,14 @@ private:
 
 class FakeShell : public Shell {
 public:
-    void open(const QString &target) override { opened << target; }
+    bool open(const QString &target) override
+    {
+        opened << target;
+        return opens;
+    }
     QStringList opened;
+    bool opens = true; // what the desktop answers
+
 };
 
 class FakeFileDialogs : public FileDialogs {

@@ -1,0 +1,86 @@
+#include "clients/Attachments.h"
+
+#include "storage/AppPaths.h"
+#include "storage/FileReplace.h"
+#include "storage/Folders.h"
+#include "storage/Text.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+namespace dossiera::Attachments {
+
+namespace {
+
+bool holdsControlCharacter(const QString &name)
+{
+    for (QChar c : name) {
+        if (c.unicode() < 32 || c.unicode() == 127)
+            return true;
+    }
+    return false;
+}
+
+// The same file under two names (also through a link or another mount).
+bool sameFile(const QString &a, const QString &b)
+{
+    struct stat first {};
+    struct stat second {};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0
+           && ::stat(QFile::encodeName(b).constData(), &second) == 0
+           && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+} // namespace
+
+QString folder()
+{
+    return AppPaths::file(QStringLiteral("Documenti_Allegati/"));
+}
+
+NameCheck checkName(const QString &name)
+{
+    const QString bare = Text::trimmed(name);
+    if (bare.isEmpty())
+        return NameCheck::Empty;
+    if (bare.contains(u'/') || bare.contains(u'\\') || bare.contains(QStringLiteral(".."))
+        || bare == u"." || holdsControlCharacter(bare))
+        return NameCheck::NotBare;
+    const QByteArray stored = Text::toAnsi(bare);
+    if (Text::fromAnsi(stored) != bare)
+        return NameCheck::NotInCodePage;
+    if (stored.size() > kFieldCapacity)
+        return NameCheck::TooLong;
+    return NameCheck::Valid;
+}
+
+QString pathOf(const QString &name)
+{
+    return folder() + Text::trimmed(name);
+}
+
+Outcome attach(const QString &source, const std::function<bool()> &confirmOverwrite)
+{
+    using Kind = Outcome::Kind;
+    Outcome outcome;
+    outcome.name = Text::trimmed(QFileInfo(source).fileName());
+    outcome.check = checkName(outcome.name);
+    if (outcome.check != NameCheck::Valid) {
+        outcome.kind = Kind::BadName;
+        return outcome;
+    }
+    const QString target = pathOf(outcome.name);
+    if (sameFile(source, target))
+        outcome.kind = Kind::AlreadyInFolder; // copying it over itself would empty it
+    else if (!makeFolder(folder()))
+        outcome.kind = Kind::FolderFailed;
+    else if (QFileInfo::exists(target) && !confirmOverwrite())
+        outcome.kind = Kind::KeptExisting;
+    else
+        outcome.kind = copyFile(source, target) ? Kind::Copied : Kind::CopyFailed;
+    return outcome;
+}
+
+} // namespace dossiera::Attachments
