@@ -74,6 +74,8 @@ Outcome attach(const QString &source, const std::function<bool()> &confirmOverwr
     const QString target = pathOf(outcome.name);
     if (sameFile(source, target))
         outcome.kind = Kind::AlreadyInFolder; // copying it over itself would empty it
+    else if (!QFileInfo(source).isFile())
+        outcome.kind = Kind::CopyFailed; // gone since it was chosen: no question first
     else if (!makeFolder(folder()))
         outcome.kind = Kind::FolderFailed;
     else if (QFileInfo::exists(target) && !confirmOverwrite())

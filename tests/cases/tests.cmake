@@ -3,3 +3,4 @@
 dossiera_add_test(tst_schedapratica cases/tst_schedapratica.cpp CORE)
 dossiera_add_test(tst_frmpratica cases/tst_frmpratica.cpp cases/CaseFile.h support/FailingSysCalls.h)
 dossiera_add_test(tst_frmdettagli cases/tst_frmdettagli.cpp cases/CaseFile.h)
+dossiera_add_test(tst_frmcartella cases/tst_frmcartella.cpp cases/CaseFile.h support/FailingSysCalls.h)

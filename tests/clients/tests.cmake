@@ -7,3 +7,4 @@ dossiera_add_test(tst_frmclienti_look clients/tst_frmclienti_look.cpp)
 # Attachments: the folder and copy rules (core only) and the dialog driven
 # from the client and case windows.
 dossiera_add_test(tst_attachments clients/tst_attachments.cpp support/FailingSysCalls.h CORE)
+dossiera_add_test(tst_frmallegacartella clients/tst_frmallegacartella.cpp support/FailingSysCalls.h)
