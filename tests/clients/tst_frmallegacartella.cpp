@@ -189,7 +189,7 @@ void FrmAllegaCartellaTest::dialogControls()
     for (int k = 1; k <= 3; ++k) {
         QLineEdit *file = fileBox(&dialog, k);
         QVERIFY(file && file->isReadOnly());
-        QVERIFY(descBox(&dialog, k));
+        QCOMPARE(descBox(&dialog, k)->maxLength(), 250); // what the record holds
         QVERIFY(!openButton(&dialog, k)->isEnabled());
         QCOMPARE(openButton(&dialog, k)->text(), QStringLiteral("Apri"));
         QCOMPARE(child<QPushButton>(&dialog, "btnSfoglia" + two(k))->text(), QStringLiteral("Sfoglia..."));
