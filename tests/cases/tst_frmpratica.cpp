@@ -897,8 +897,15 @@ void FrmPraticaTest::caseFolderNeedsStoredCase()
     fillMandatory();
     click("cmdSalva");
     m_platform->messages.clear();
+    QString folderOf;
+    whenModal([&](QWidget *modal) {
+        if (modal->objectName() == u"frmCartella")
+            folderOf = modal->findChild<QLabel *>(QStringLiteral("lblMemory"))->text();
+        modal->close();
+    });
     click("cmdCartella");
     QVERIFY(m_platform->messages.shown.isEmpty());
+    QCOMPARE(folderOf, QStringLiteral("1")); // the folder dialog for the stored case
 
     click("cmdNuovo");
     click("cmdCartella");
