@@ -10,6 +10,7 @@
 #include "cases/TfrmPratica.h"
 #include "clients/TfrmAllegaCartella.h"
 #include "clients/TfrmClienti.h"
+#include "platform/QtPlatform.h"
 
 #include "support/FakePlatform.h"
 #include "support/ModalHelper.h"
@@ -19,6 +20,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,6 +106,7 @@ private slots:
     void failuresLeaveTheSlotAsItWas();
     void openOnlyBareNamesInTheFolder_data();
     void openOnlyBareNamesInTheFolder();
+    void realFileDialogOffersEveryFile();
 
 private:
     // The client window ("clienti") or the case window ("pratica"), shown.
@@ -521,6 +524,29 @@ void FrmAllegaCartellaTest::openOnlyBareNamesInTheFolder()
                      && m_platform->messages.lastText().contains(message),
                  qPrintable(m_platform->messages.lastText()));
     }
+}
+
+void FrmAllegaCartellaTest::realFileDialogOffersEveryFile()
+{
+    // "*.*" as the office writes it must not hide the files without an
+    // extension in the program's own file dialog.
+    const QString chosen = source("LEGGIMI", "testo");
+    QStringList filters;
+    QString title;
+    whenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        filters = dialog->nameFilters();
+        title = dialog->windowTitle();
+        dialog->selectFile(chosen);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    QtFileDialogs real;
+    const QString answer = real.openFileName(nullptr, "Selezionare il file da allegare:",
+                                             m_sources.path(), "Tutti i file (*.*)");
+    QCOMPARE(title, QStringLiteral("Selezionare il file da allegare:"));
+    QCOMPARE(filters, QStringList{"Tutti i file (*)"});
+    QCOMPARE(answer, chosen);
 }
 
 QTEST_MAIN(FrmAllegaCartellaTest)
