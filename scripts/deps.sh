@@ -6,6 +6,7 @@ DOSSIERA_PACKAGES=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-liberation fonts-dejavu-core
+  qt6-translations-l10n qt6-base-private-dev
 )
 DOSSIERA_TEST_PACKAGES=(poppler-utils)
 

@@ -1,5 +1,5 @@
-#include "storage/Formats.h"
 #include "app/Screens.h"
+#include "app/Startup.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -11,7 +11,8 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/dossiera.svg")));
     // The program decides itself when it ends (start menu or login closed).
     QApplication::setQuitOnLastWindowClosed(false);
-    dossiera::Formats::applyProcessFormats();
+    // Italian formats and standard dialogs from the first window on.
+    dossiera::Startup::prepareProcess();
 
     dossiera::Screens::createAll();
     dossiera::Screens::find(QStringLiteral("frmPassword"))->show();

@@ -8,7 +8,8 @@ target_sources(dossiera_gui PRIVATE
   src/app/Screens.h src/app/Screens.cpp
   src/app/TfrmPassword.h src/app/TfrmPassword.cpp
   src/app/TfrmAvvio.h src/app/TfrmAvvio.cpp
-  src/app/TfrmCambiaPassword.h src/app/TfrmCambiaPassword.cpp)
+  src/app/TfrmCambiaPassword.h src/app/TfrmCambiaPassword.cpp
+  src/app/Startup.h src/app/Startup.cpp)
 list(APPEND DOSSIERA_ART resources/icons/dossiera.svg
   resources/avvio/anagrafica.svg
   resources/avvio/btn_anagrafica.svg

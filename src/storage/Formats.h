@@ -18,7 +18,8 @@ QDate parseDate(const QString &text);
 // "hh:mm".
 QString time(const QTime &time);
 
-// Fixes the process-wide formats (the default locale's decimal separator).
+// Makes the process's default locale Italian with the short date format
+// "dd/MM/yyyy", the decimal separator "," and no thousands separator.
 void applyProcessFormats();
 
 } // namespace dossiera::Formats

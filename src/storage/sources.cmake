@@ -8,3 +8,5 @@ target_sources(dossiera_core PRIVATE
   src/storage/RecordLayout.h src/storage/RecordLayout.cpp
   src/storage/SysCalls.h src/storage/SysCalls.cpp
   src/storage/Text.h src/storage/Text.cpp)
+# The process's locale stands in for the system's (Formats.cpp).
+target_link_libraries(dossiera_core PRIVATE Qt6::CorePrivate)
