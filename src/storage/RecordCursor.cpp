@@ -19,6 +19,18 @@ int parsePosition(const QString &position)
     return value;
 }
 
+// The 0-based index of the stored record a position label names; none when
+// it names no stored record (empty, "0" after a failed step, or no number),
+// which a save takes for a new record to append.
+std::optional<int> storedIndex(const QString &position)
+{
+    bool ok = false;
+    const int value = position.toInt(&ok);
+    if (!ok || value < 1)
+        return std::nullopt;
+    return value - 1;
+}
+
 Step showAt(ArchiveFile &file, int index, Step step = {})
 {
     file.Seek(index);
@@ -135,8 +147,8 @@ Step RecordCursor::save(const QString &position, const QByteArray &record) const
 {
     const QString p = Text::trimmed(position);
     return run(m_fileName, m_recordSize, [&p, &record](ArchiveFile &file, Step &step) {
-        if (!p.isEmpty()) {
-            file.Seek(parsePosition(p) - 1);
+        if (const std::optional<int> index = storedIndex(p)) {
+            file.Seek(*index);
             file.Write(record);
             step.position = QString::number(file.Position());
             step.message = Message::Updated;

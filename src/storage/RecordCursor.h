@@ -32,8 +32,10 @@ public:
     Step previous(const QString &position) const;
     Step next(const QString &position) const;
     Step last(const QString &position) const;
-    // Rewrites the record at the position, or appends it when the position is
-    // empty. record must be exactly one record long.
+    // Rewrites the record at the position, or appends it when the position
+    // names no stored record (empty, "0" or not a number), so that a label
+    // left behind by a failed step never blocks saving. record must be
+    // exactly one record long.
     Step save(const QString &position, const QByteArray &record) const;
 
     static const QString &emptyArchiveText();

@@ -39,7 +39,8 @@ private slots:
     void navigation_data();
     void navigation();
     void firstOnAMissingFileCreatesIt();
-    void saveAppendsWithAnEmptyPosition();
+    void saveAppendsWithoutAStoredPosition_data();
+    void saveAppendsWithoutAStoredPosition();
     void saveRewritesAtThePosition();
     void failures_data();
     void failures();
@@ -112,11 +113,22 @@ void RecordCursorTest::firstOnAMissingFileCreatesIt()
     QCOMPARE(dir.read(kFile).size(), 0);
 }
 
-void RecordCursorTest::saveAppendsWithAnEmptyPosition()
+void RecordCursorTest::saveAppendsWithoutAStoredPosition_data()
 {
+    QTest::addColumn<QString>("position");
+    QTest::newRow("empty") << "";
+    QTest::newRow("0, left by a failed Next") << "0";
+    QTest::newRow("0 with blanks") << " 0 ";
+    QTest::newRow("not a number") << "abc";
+    QTest::newRow("negative") << "-2";
+}
+
+void RecordCursorTest::saveAppendsWithoutAStoredPosition()
+{
+    QFETCH(QString, position);
     TempDataDir dir;
     storeRecords(dir, 2);
-    const RecordCursor::Step step = RecordCursor(kFile, R).save(QString(), record(7));
+    const RecordCursor::Step step = RecordCursor(kFile, R).save(position, record(7));
     QCOMPARE(step.message, Message::Appended);
     QCOMPARE(*step.position, QStringLiteral("3"));
     QCOMPARE(dir.read(kFile), record(1) + record(2) + record(7));
@@ -137,7 +149,6 @@ void RecordCursorTest::failures_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("position");
     QTest::addColumn<int>("failingCall"); // -1: none
-    QTest::newRow("save, position not a number") << "save" << "abc" << -1;
     QTest::newRow("save, position past the end") << "save" << "9" << -1;
     QTest::newRow("save, file cannot be opened") << "save" << "" << int(FailingSysCalls::Call::Open);
     QTest::newRow("save, disk full") << "save" << "" << int(FailingSysCalls::Call::Pwrite);

@@ -79,6 +79,7 @@ private slots:
     void emptyArchiveMessages();
     void saveStoresTrimmedTextsAndAppendsThenRewrites();
     void failedSaveKeepsTheScreenAndTheFile();
+    void saveAfterAFailedNextAppends();
 };
 
 void RecordNavigatorTest::showsTheRecordInItsControls()
@@ -190,6 +191,29 @@ void RecordNavigatorTest::failedSaveKeepsTheScreenAndTheFile()
     QCOMPARE(s.position->text(), QString());
     QCOMPARE(s.nome->text(), QStringLiteral("Nuovo"));
     QCOMPARE(dir.read(kFile), bytesOf(QStringLiteral("Anna"), QString(), true));
+}
+
+void RecordNavigatorTest::saveAfterAFailedNextAppends()
+{
+    TempDataDir dir;
+    FakePlatform platform;
+    dir.write(kFile, bytesOf(QStringLiteral("Anna"), QString(), true));
+    Screen s;
+    {
+        // Next from a new record fails while reading: the label is left at "0".
+        FailingSysCalls sys;
+        sys.failOn(FailingSysCalls::Call::Pread, 1, EIO);
+        s.navigator->next();
+    }
+    QCOMPARE(platform.messages.lastKind(), Messages::Kind::Error);
+    QCOMPARE(s.position->text(), QStringLiteral("0"));
+
+    s.nome->setText(QStringLiteral("Bruno"));
+    QVERIFY(s.navigator->save(QStringLiteral("Inserita.")));
+    QCOMPARE(platform.messages.lastText(), QStringLiteral("Inserita."));
+    QCOMPARE(s.position->text(), QStringLiteral("2"));
+    QCOMPARE(dir.read(kFile), bytesOf(QStringLiteral("Anna"), QString(), true)
+                                  + bytesOf(QStringLiteral("Bruno"), QString(), false));
 }
 
 QTEST_MAIN(RecordNavigatorTest)
