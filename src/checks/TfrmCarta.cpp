@@ -39,7 +39,11 @@ TfrmCarta::TfrmCarta(QWidget *parent)
                            "controllo.",
                            "txtNumero", 30})
 {
-    KeyRules::digitsOnly(box());
+    // Only digits are typed; a pasted number keeps the blanks between its
+    // groups (the check skips them, the verdict shows them), but not those
+    // at its ends.
+    KeyRules::acceptOnly(box(), KeyRules::Filter{QString(), true, false, QStringLiteral(" ")});
+    KeyRules::trimWhileTyping(box());
 }
 
 void TfrmCarta::check()

@@ -79,7 +79,7 @@ private:
     {
         QString kept;
         for (QChar c : text) {
-            if (accepts(c))
+            if (accepts(c) || m_filter.keptWhenPasted.contains(c))
                 kept.append(c);
         }
         if (kept != text) {

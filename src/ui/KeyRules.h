@@ -25,6 +25,7 @@ struct Filter {
     QString allowed;         // characters accepted besides those of the box kind
     bool digits = true;      // accept 0-9
     bool swallowTab = false; // Tab is swallowed too (the focus stays)
+    QString keptWhenPasted;  // characters kept from pasted text, not from keys
 };
 // The box accepts only the allowed characters, typed or pasted; every other
 // printable key is discarded. Editing keys (Backspace, Delete, arrows, Home,

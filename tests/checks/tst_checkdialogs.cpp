@@ -143,6 +143,7 @@ private slots:
     void typing();
     void pasting_data();
     void pasting();
+    void pastedCardNumberIsJudgedWithItsBlanks();
     void enterThenEnter_data();
     void enterThenEnter();
     void closeButton_data();
@@ -353,7 +354,9 @@ void TestCheckDialogs::pasting_data()
     QTest::addColumn<QString>("result");
 
     QTest::newRow("VAT") << "frmPartitaIva" << "IT 123-456" << "123456";
-    QTest::newRow("card") << "frmCarta" << "4111 1111-1111 1111" << "4111111111111111";
+    QTest::newRow("card, blanks and a hyphen") << "frmCarta" << "4111 1111-1111 1111" << "4111 11111111 1111";
+    QTest::newRow("card, blanks at the ends") << "frmCarta" << "  4111 1111 1111 1111 " << "4111 1111 1111 1111";
+    QTest::newRow("card, letters and tab") << "frmCarta" << "n.\t4111 x1111" << "4111 1111";
     QTest::newRow("tax code") << "frmCodFisc" << "  rssmra85t10a56" << "RSSMRA85T10A56";
     QTest::newRow("IBAN") << "frmIban" << " it60 x054 " << "IT60 X054";
 }
@@ -372,6 +375,19 @@ void TestCheckDialogs::pasting()
         QSKIP("no clipboard on this platform");
     QTest::keySequence(boxOf(d.get()), QKeySequence::Paste);
     QCOMPARE(boxOf(d.get())->text(), result);
+}
+
+void TestCheckDialogs::pastedCardNumberIsJudgedWithItsBlanks()
+{
+    test::FakePlatform fakes;
+    auto d = openDialog(QStringLiteral("frmCarta"));
+    QVERIFY(d);
+    QApplication::clipboard()->setText(QStringLiteral("4111 1111 1111 1111"));
+    if (QApplication::clipboard()->text().isEmpty())
+        QSKIP("no clipboard on this platform");
+    QTest::keySequence(boxOf(d.get()), QKeySequence::Paste);
+    QTest::mouseClick(button(d.get(), "btnControlla"), Qt::LeftButton);
+    QCOMPARE(fakes.messages.texts(), QStringList{cardOfType("4111 1111 1111 1111", "Visa")});
 }
 
 void TestCheckDialogs::enterThenEnter_data()
