@@ -8,7 +8,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +39,41 @@ protected:
 
 private:
     QFrame *m_rect;
+};
+
+// Lets a command's shortcut past the box that has the focus: a box asks
+// first whether it wants a key for itself (an edit box takes Ctrl+Home and
+// Ctrl+End), and the answer here is no for the keys of a command the user
+// can see.
+class CommandKeys : public QObject {
+public:
+    explicit CommandKeys(QWidget *window) : QObject(window), m_window(window)
+    {
+        setObjectName(QStringLiteral("commandKeys"));
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool functionKey = key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F35;
+        if (!functionKey && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false; // plain typing
+        const QKeySequence keys(key->keyCombination());
+        const auto buttons = m_window->findChildren<QToolButton *>();
+        for (const QToolButton *button : buttons) {
+            if (button->shortcut() == keys && button->isVisible() && button->isEnabled()) {
+                event->ignore(); // the box does not want it: the command gets it
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
 };
 
 } // namespace
@@ -68,6 +105,8 @@ QToolButton *command(QWidget *parent, const QString &objectName, const QString &
     button->setToolTip(hint);
     if (strip)
         KeyRules::hint(strip, button, hint);
+    if (const QKeySequence keys = standardShortcut(objectName); !keys.isEmpty())
+        setShortcut(button, keys);
     return button;
 }
 
@@ -79,6 +118,35 @@ void setShortcut(QToolButton *button, const QKeySequence &keys)
         QStringLiteral("%1 (%2)").arg(hint, keys.toString(QKeySequence::NativeText));
     button->setToolTip(withKeys);
     button->setAccessibleDescription(withKeys);
+}
+
+QKeySequence standardShortcut(const QString &objectName)
+{
+    static const QHash<QString, QKeySequence> shortcuts = {
+        {QStringLiteral("cmdNuovo"), QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {QStringLiteral("cmdSalva"), QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {QStringLiteral("cmdTrova"), QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {QStringLiteral("cmdStampa"), QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {QStringLiteral("cmdPrimo"), QKeySequence(Qt::CTRL | Qt::Key_Home)},
+        {QStringLiteral("cmdUltimo"), QKeySequence(Qt::CTRL | Qt::Key_End)},
+        {QStringLiteral("cmdIndietro"), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+        {QStringLiteral("cmdAvanti"), QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+        {QStringLiteral("cmdGuida"), QKeySequence(Qt::Key_F1)},
+    };
+    return shortcuts.value(objectName);
+}
+
+void passCommandKeys(QWidget *window)
+{
+    QObject *filter = window->findChild<QObject *>(QStringLiteral("commandKeys"),
+                                                   Qt::FindDirectChildrenOnly);
+    if (!filter)
+        filter = new CommandKeys(window);
+    const auto widgets = window->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (widget->focusPolicy() != Qt::NoFocus)
+            widget->installEventFilter(filter); // once: installing again only moves it first
+    }
 }
 
 QToolButton *smallCommand(QWidget *parent, const QString &objectName, const QString &picture,
@@ -193,6 +261,9 @@ QComboBox *comboEdit(QWidget *parent, const QString &objectName, int maxLength,
     box->addItems(items);
     box->setCurrentIndex(-1);
     box->lineEdit()->setMaxLength(maxLength);
+    // What is typed stays as typed: no item is completed into the box, nor
+    // chosen by Enter; an item comes in only when picked from the list.
+    box->setCompleter(nullptr);
     return box;
 }
 

@@ -36,6 +36,16 @@ QToolButton *command(QWidget *parent, const QString &objectName, const QString &
 // Gives a command picture a keyboard shortcut, shown in its tooltip and its
 // accessible description (the hint in the strip stays as it is).
 void setShortcut(QToolButton *button, const QKeySequence &keys);
+// The standard shortcut of a command picture by its name, which command()
+// gives it: Ctrl+N cmdNuovo, Ctrl+S cmdSalva, Ctrl+F cmdTrova, Ctrl+P
+// cmdStampa, Ctrl+Home/Ctrl+End cmdPrimo/cmdUltimo, Ctrl+PgUp/Ctrl+PgDown
+// cmdIndietro/cmdAvanti, F1 cmdGuida. None for the others (cmdEsci has none:
+// no key closes a window with unsaved typing).
+QKeySequence standardShortcut(const QString &objectName);
+// The shortcuts of the window's command pictures work also while a box has
+// the focus that would take the keys for itself (Ctrl+Home in an edit box).
+// Covers the boxes that exist when called; calling again adds new ones.
+void passCommandKeys(QWidget *window);
 // A small picture button placed beside a box (check buttons, today buttons).
 QToolButton *smallCommand(QWidget *parent, const QString &objectName, const QString &picture,
                           const QString &hint, QLabel *strip);
@@ -74,6 +84,7 @@ QGroupBox *section(QWidget *parent, const QString &title);
 // An edit box with its maximum length.
 QLineEdit *edit(QWidget *parent, const QString &objectName, int maxLength);
 // An editable combo box with its maximum length and items; no item selected.
+// The items are suggestions picked from the list: typing never completes one.
 QComboBox *comboEdit(QWidget *parent, const QString &objectName, int maxLength,
                      const QStringList &items);
 // A hidden label that holds a field the screen does not show.

@@ -1,5 +1,7 @@
 #include "ui/ScreenBase.h"
 
+#include "ui/ArchiveKit.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -34,6 +36,14 @@ void ArchiveWindow::open()
     showMaximizedOnScreen(this);
     raise();
     activateWindow();
+}
+
+void ArchiveWindow::showEvent(QShowEvent *event)
+{
+    // The command keys work from every box, those added since the last
+    // showing included.
+    ArchiveKit::passCommandKeys(this);
+    QWidget::showEvent(event);
 }
 
 void ArchiveWindow::closeEvent(QCloseEvent *event)

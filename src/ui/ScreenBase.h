@@ -27,6 +27,7 @@ public:
     static void setHandBack(std::function<void()> handBack);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     // Runs before the start menu comes back (stop a sound, restore panels...).
     virtual void beforeHandBack() {}
