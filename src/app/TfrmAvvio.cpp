@@ -36,23 +36,31 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
     auto *imgGuida = new ClickablePicture(QStringLiteral("imgGuida"), art("guida"), this);
     auto *imgCopyright = new ClickablePicture(QStringLiteral("imgCopyright"), art("copyright"), this);
     auto *imgEsci = new ClickablePicture(QStringLiteral("imgEsci"), art("esci"), this);
-    imgInfo->setToolTip(QStringLiteral("Informazioni su Dossiera"));
-    imgGuida->setToolTip(QStringLiteral("Guida all'utilizzo del software"));
-    imgCopyright->setToolTip(QStringLiteral("Dossiera"));
-    imgEsci->setToolTip(QStringLiteral("Esci dal programma"));
+    imgInfo->describe(QStringLiteral("Informazioni"), QStringLiteral("Informazioni su Dossiera"));
+    imgGuida->describe(QStringLiteral("Guida"), QStringLiteral("Guida all'utilizzo del software"));
+    imgCopyright->describe(QStringLiteral("Dossiera"), QStringLiteral("Chi ha realizzato Dossiera"));
+    imgEsci->describe(QStringLiteral("Esci"), QStringLiteral("Esci dal programma"));
 
     auto *imgTitolo = new ClickablePicture(QStringLiteral("imgTitolo"), art("titolo"), this, false);
     auto *imgSottotitolo = new ClickablePicture(QStringLiteral("imgSottotitolo"), art("sottotitolo"), this, false);
     auto *imgSito = new ClickablePicture(QStringLiteral("imgSito"), art("sito"), this);
+    imgTitolo->setAccessibleName(QStringLiteral("Dossiera"));
+    imgSottotitolo->setAccessibleName(QStringLiteral(
+        "Il software per uffici e studi professionali: pratiche, scadenze e appuntamenti dei Clienti"));
+    imgSito->describe(QStringLiteral("Sito di Dossiera"), QStringLiteral("Apri il sito di Dossiera"));
 
     struct Tile {
         const char *picture, *pictureName, *button, *buttonName;
         void (TfrmAvvio::*action)();
+        const char *name, *description;
     };
     const Tile tiles[] = {
-        {"anagrafica", "imgAnagrafica", "btn_anagrafica", "btnAnagrafica", &TfrmAvvio::openClienti},
-        {"pratiche", "imgBollettino", "btn_pratiche", "btnBollettino", &TfrmAvvio::openPratiche},
-        {"scadenze", "imgRiepilogo", "btn_scadenze", "btnRiepilogo", &TfrmAvvio::openScadenzario},
+        {"anagrafica", "imgAnagrafica", "btn_anagrafica", "btnAnagrafica", &TfrmAvvio::openClienti,
+         "Anagrafica clienti", "Apri l'anagrafica dei Clienti"},
+        {"pratiche", "imgBollettino", "btn_pratiche", "btnBollettino", &TfrmAvvio::openPratiche,
+         "Archivio pratiche", "Apri l'archivio delle pratiche"},
+        {"scadenze", "imgRiepilogo", "btn_scadenze", "btnRiepilogo", &TfrmAvvio::openScadenzario,
+         "Scadenze e appuntamenti", "Apri lo scadenzario delle scadenze e degli appuntamenti"},
     };
     auto *tileRow = new QHBoxLayout;
     tileRow->setSpacing(40);
@@ -60,6 +68,9 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
     for (const Tile &tile : tiles) {
         auto *picture = new ClickablePicture(QLatin1StringView(tile.pictureName), art(tile.picture), this);
         auto *button = new ClickablePicture(QLatin1StringView(tile.buttonName), art(tile.button), this);
+        for (ClickablePicture *w : {picture, button})
+            w->describe(QString::fromUtf8(tile.name), QString::fromUtf8(tile.description));
+        picture->setFocusPolicy(Qt::NoFocus); // its button below takes the focus
         connect(picture, &ClickablePicture::clicked, this, tile.action);
         connect(button, &ClickablePicture::clicked, this, tile.action);
         auto *column = new QVBoxLayout;
@@ -88,6 +99,16 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
     grid->setRowStretch(1, 1);
     grid->setColumnStretch(1, 1);
 
+    // Tab goes through the three archives first, then the corner icons.
+    QWidget *previous = nullptr;
+    for (const char *name : {"btnAnagrafica", "btnBollettino", "btnRiepilogo", "imgInfo", "imgGuida",
+                             "imgCopyright", "imgSito", "imgEsci"}) {
+        QWidget *next = findChild<QWidget *>(QLatin1StringView(name));
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+
     connect(imgSito, &ClickablePicture::clicked, this, &TfrmAvvio::imgSitoClick);
     connect(imgEsci, &ClickablePicture::clicked, this, &TfrmAvvio::imgEsciClick);
 }
@@ -102,6 +123,8 @@ void TfrmAvvio::open()
     showMaximizedOnScreen(this);
     raise();
     activateWindow();
+    if (QWidget *first = findChild<QWidget *>(QStringLiteral("btnAnagrafica")))
+        first->setFocus(Qt::OtherFocusReason); // Enter opens the clients, Tab moves on
 }
 
 void TfrmAvvio::openArchive(const QString &screen)

@@ -29,6 +29,7 @@ TfrmPassword::TfrmPassword(QWidget *parent)
     lblRigo05->setObjectName(QStringLiteral("lblRigo05"));
     txtPassword = AccessDialogLayout::passwordBox(this, QStringLiteral("txtPassword"));
     txtPassword->installEventFilter(this);
+    lblRigo05->setBuddy(txtPassword);
     lblMemory = ArchiveKit::hiddenLabel(this, QStringLiteral("lblMemory"));
 
     cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));

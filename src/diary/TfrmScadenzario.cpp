@@ -189,6 +189,7 @@ QToolButton *calendarButton(QWidget *parent, const QString &name, const QString 
     button->setIconSize(QSize(32, 32));
     button->setText(text);
     button->setToolTip(tip);
+    button->setAccessibleDescription(tip);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setCursor(Qt::PointingHandCursor);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -243,11 +244,9 @@ void TfrmScadenzario::buildStartPanel()
     top->addWidget(title);
     top->addStretch(1);
     QToolButton *guida = ArchiveKit::command(m_start, QStringLiteral("imgGuida"), QStringLiteral("guida"),
-                                             QStringLiteral("Guida"), QString(), nullptr);
-    guida->setToolTip(QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
+        QStringLiteral("Guida"), QStringLiteral("Visualizza la pagina della guida sensibile al contesto."), nullptr);
     QToolButton *esci = ArchiveKit::command(m_start, QStringLiteral("imgEsci"), QStringLiteral("esci"),
-                                            QStringLiteral("Esci"), QString(), nullptr);
-    esci->setToolTip(QStringLiteral("Esci da questa schermata di lavoro."));
+        QStringLiteral("Esci"), QStringLiteral("Esci da questa schermata di lavoro."), nullptr);
     connect(esci, &QToolButton::clicked, this, &QWidget::close);
     top->addWidget(guida);
     top->addWidget(esci);
@@ -280,6 +279,7 @@ void TfrmScadenzario::buildStartPanel()
     apri->setMinimumHeight(34);
     apri->setMinimumWidth(90);
     apri->setCursor(Qt::PointingHandCursor);
+    apriLabel->setBuddy(m_anno);
     yearRow->addWidget(m_anno);
     yearRow->addWidget(apri);
     yearRow->addStretch(1);
@@ -292,6 +292,7 @@ void TfrmScadenzario::buildStartPanel()
     QFrame *calendarCard = card(m_start, QStringLiteral("Calendario"), &body);
     m_calendar = new QCalendarWidget(calendarCard);
     m_calendar->setObjectName(QStringLiteral("calAppuntamenti"));
+    m_calendar->setAccessibleName(QStringLiteral("Calendario"));
     m_calendar->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     m_calendar->setFirstDayOfWeek(Qt::Monday);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
@@ -483,8 +484,10 @@ void TfrmScadenzario::buildEditor()
 
     QGroupBox *notice = ArchiveKit::section(body, QStringLiteral(" Preavviso: "));
     auto *noticeRow = new QHBoxLayout(notice);
-    noticeRow->addWidget(new QLabel(QStringLiteral("Avvisa n."), notice));
+    auto *avvisaLabel = new QLabel(QStringLiteral("Avvisa n."), notice);
+    noticeRow->addWidget(avvisaLabel);
     QLineEdit *avviso = ArchiveKit::edit(notice, QStringLiteral("txtAvviso"), 3);
+    avvisaLabel->setBuddy(avviso);
     avviso->setFixedWidth(56);
     avviso->setAlignment(Qt::AlignCenter);
     noticeRow->addWidget(ArchiveKit::highlighted(avviso));

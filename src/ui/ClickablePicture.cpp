@@ -1,6 +1,8 @@
 #include "ui/ClickablePicture.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSvgRenderer>
 
 namespace dossiera {
@@ -11,8 +13,40 @@ ClickablePicture::ClickablePicture(const QString &objectName, const QString &svg
 {
     setObjectName(objectName);
     setFixedSize(renderer()->defaultSize());
-    if (clickable)
+    if (clickable) {
         setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::TabFocus);
+    }
+}
+
+void ClickablePicture::describe(const QString &name, const QString &description)
+{
+    setAccessibleName(name);
+    setAccessibleDescription(description);
+    setToolTip(description);
+}
+
+void ClickablePicture::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (m_clickable && event->modifiers() == Qt::NoModifier
+        && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        emit clicked();
+        event->accept();
+        return;
+    }
+    QSvgWidget::keyPressEvent(event);
+}
+
+void ClickablePicture::paintEvent(QPaintEvent *event)
+{
+    QSvgWidget::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The picture with the focus is framed, so the user sees what Enter presses.
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
 }
 
 void ClickablePicture::mousePressEvent(QMouseEvent *event)

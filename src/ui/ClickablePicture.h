@@ -1,5 +1,7 @@
 #pragma once
 // A picture drawn from an SVG that acts as a button: hand cursor, clicked().
+// A clickable one also takes the focus with Tab and is pressed with Space or
+// Enter, like a button.
 
 #include <QSvgWidget>
 
@@ -11,6 +13,10 @@ public:
     ClickablePicture(const QString &objectName, const QString &svg, QWidget *parent = nullptr,
                      bool clickable = true);
 
+    // What a screen reader announces (name) and reads after it, also shown
+    // as the tooltip (description).
+    void describe(const QString &name, const QString &description);
+
 signals:
     void clicked();
     void pressed();
@@ -19,6 +25,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool m_clickable;
