@@ -6,9 +6,12 @@
 #include "ui/ClickablePicture.h"
 #include "storage/Formats.h"
 #include "app/Screens.h"
+#include "app/Startup.h"
 #include "platform/TMisc.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace dossiera;
@@ -26,7 +29,9 @@ private slots:
     void archiveOpensFromTheMenuAndHandsBack();
     void closingTheStartMenuEndsTheProgram();
     void menuPictures();
+    void startMenuFromTheKeyboard();
     void processFormats();
+    void standardButtonsSpeakItalian();
     void openHandsTheTextToTheShell();
 
 private:
@@ -165,14 +170,59 @@ void StartupTest::menuPictures()
     }
 }
 
+void StartupTest::startMenuFromTheKeyboard()
+{
+    QWidget *menu = Screens::find(QStringLiteral("frmAvvio"));
+    Screens::showStartMenu();
+    QApplication::setActiveWindow(menu);
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btnAnagrafica"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btnBollettino"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(Screens::find(QStringLiteral("frmPratica"))->isVisible());
+    QVERIFY(!menu->isVisible());
+
+    // Every picture that acts is announced by name, with what it does.
+    const auto pictures = menu->findChildren<ClickablePicture *>();
+    for (const ClickablePicture *picture : pictures) {
+        if (picture->cursor().shape() != Qt::PointingHandCursor)
+            continue; // a drawing only
+        QVERIFY2(!picture->accessibleName().isEmpty(), qPrintable(picture->objectName()));
+        QVERIFY2(!picture->accessibleDescription().isEmpty(), qPrintable(picture->objectName()));
+    }
+}
+
 void StartupTest::processFormats()
 {
+    QCOMPARE(QLocale().language(), QLocale::Italian);
+    QCOMPARE(QLocale().dateFormat(QLocale::ShortFormat), QStringLiteral("dd/MM/yyyy"));
+    QCOMPARE(QLocale().toString(QDate(2026, 3, 7), QLocale::ShortFormat), QStringLiteral("07/03/2026"));
+    QCOMPARE(QLocale().toString(QDate(2026, 3, 7), QLocale::LongFormat), QStringLiteral("sabato 7 marzo 2026"));
+    QCOMPARE(QLocale().toString(1234.5), QStringLiteral("1234,5"));
     QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
     QCOMPARE(Formats::date(QDate(2026, 3, 7)), QStringLiteral("07/03/2026"));
     QCOMPARE(Formats::parseDate(QStringLiteral("29/02/2024")), QDate(2024, 2, 29));
     QVERIFY(!Formats::parseDate(QStringLiteral("29/02/2026")).isValid());
     QVERIFY(!Formats::parseDate(QStringLiteral("31/04/2026")).isValid());
     QVERIFY(!Formats::parseDate(QStringLiteral("2026-04-01")).isValid());
+}
+
+void StartupTest::standardButtonsSpeakItalian()
+{
+    QVERIFY2(Startup::prepareProcess(),
+             "qtbase_it.qm not found among Qt's translations: install qt6-translations-l10n");
+    QVERIFY(Startup::prepareProcess()); // a second call changes nothing
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Dossiera"), QStringLiteral("Procedere?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok | QMessageBox::Cancel);
+    const auto shown = [&box](QMessageBox::StandardButton which) {
+        return box.button(which)->text().remove(u'&');
+    };
+    QCOMPARE(shown(QMessageBox::Yes), QStringLiteral("Sì"));
+    QCOMPARE(shown(QMessageBox::No), QStringLiteral("No"));
+    QCOMPARE(shown(QMessageBox::Cancel), QStringLiteral("Annulla"));
+    QCOMPARE(shown(QMessageBox::Ok), QStringLiteral("OK"));
+    QCOMPARE(QLocale().dateFormat(QLocale::ShortFormat), QStringLiteral("dd/MM/yyyy"));
 }
 
 void StartupTest::openHandsTheTextToTheShell()
