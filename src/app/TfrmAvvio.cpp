@@ -46,7 +46,8 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
     auto *imgSito = new ClickablePicture(QStringLiteral("imgSito"), art("sito"), this);
     imgTitolo->setAccessibleName(QStringLiteral("Dossiera"));
     imgSottotitolo->setAccessibleName(QStringLiteral(
-        "Il software per uffici e studi professionali: pratiche, scadenze e appuntamenti dei Clienti"));
+        "Il software per uffici e studi professionali che gestisce pratiche, scadenze e "
+        "appuntamenti dei propri clienti."));
     imgSito->describe(QStringLiteral("Sito di Dossiera"), QStringLiteral("Apri il sito di Dossiera"));
 
     struct Tile {
