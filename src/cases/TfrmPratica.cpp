@@ -11,6 +11,7 @@
 #include "clients/Provinces.h"
 #include "platform/Platform.h"
 #include "ui/RecordForm.h"
+#include "storage/RecordCursor.h"
 #include "ui/RecordNavigator.h"
 #include "storage/Text.h"
 
@@ -381,7 +382,7 @@ void TfrmPratica::cmdUltimoClick() { m_navigator->last(); }
 void TfrmPratica::cmdCartellaClick()
 {
     // A case's folder is named after its position, so the case must be stored.
-    if (Text::trimmed(m_position->text()).isEmpty()) {
+    if (!RecordCursor::isStored(m_position->text())) {
         Platform::messages().warning(this, kFolderNeedsStoredCase);
         return;
     }

@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "storage/ArchiveFile.h"
 #include "ui/RecordForm.h"
+#include "storage/RecordCursor.h"
 #include "ui/RecordNavigator.h"
 #include "storage/Text.h"
 
@@ -435,7 +436,7 @@ void TfrmClienti::cmdSalvaClick()
 
 void TfrmClienti::cmdDuplicaClick()
 {
-    if (Text::trimmed(m_position->text()).isEmpty()) {
+    if (!RecordCursor::isStored(m_position->text())) {
         Platform::messages().warning(this, kNotStored);
         return;
     }

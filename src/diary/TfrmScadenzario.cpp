@@ -866,7 +866,7 @@ void TfrmScadenzario::cmdSalvaClick()
 
 void TfrmScadenzario::cmdDuplicaClick()
 {
-    if (Text::trimmed(m_position->text()).isEmpty()) {
+    if (!RecordCursor::isStored(m_position->text())) {
         Platform::messages().warning(this, QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire "
                                                           "soltanto dopo che questa è stata inserita in archivio."));
         return;

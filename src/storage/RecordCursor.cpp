@@ -19,18 +19,6 @@ int parsePosition(const QString &position)
     return value;
 }
 
-// The 0-based index of the stored record a position label names; none when
-// it names no stored record (empty, "0" after a failed step, or no number),
-// which a save takes for a new record to append.
-std::optional<int> storedIndex(const QString &position)
-{
-    bool ok = false;
-    const int value = position.toInt(&ok);
-    if (!ok || value < 1)
-        return std::nullopt;
-    return value - 1;
-}
-
 Step showAt(ArchiveFile &file, int index, Step step = {})
 {
     file.Seek(index);
@@ -58,6 +46,15 @@ Step run(const QString &fileName, int recordSize, Body body)
 }
 
 } // namespace
+
+std::optional<int> RecordCursor::storedIndex(const QString &position)
+{
+    bool ok = false;
+    const int value = Text::trimmed(position).toInt(&ok);
+    if (!ok || value < 1)
+        return std::nullopt;
+    return value - 1;
+}
 
 RecordCursor::RecordCursor(const QString &fileName, int recordSize)
     : m_fileName(fileName), m_recordSize(recordSize)

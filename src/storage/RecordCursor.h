@@ -38,6 +38,12 @@ public:
     // exactly one record long.
     Step save(const QString &position, const QByteArray &record) const;
 
+    // The 0-based index of the stored record a position label names; none
+    // when the label names no stored record: empty (a new record), "0" (left
+    // by a failed Next) or not a number.
+    static std::optional<int> storedIndex(const QString &position);
+    static bool isStored(const QString &position) { return storedIndex(position).has_value(); }
+
     static const QString &emptyArchiveText();
     static const QString &accessFailureText();
     static const QString &updatedText();

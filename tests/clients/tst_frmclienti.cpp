@@ -308,6 +308,35 @@ private slots:
         QVERIFY(!m_dir->exists(kFile));
     }
 
+    // Next from a new client fails while reading and leaves "0" in the
+    // position label: the client on the screen is still a new one, which
+    // cannot be duplicated and is appended by Save.
+    void afterAFailedNextTheClientIsStillNew()
+    {
+        storeClient();
+        click(QStringLiteral("cmdNuovo"));
+        type(QStringLiteral("txtCliente"), QStringLiteral("Viola"));
+        {
+            FailingSysCalls calls;
+            calls.failOn(FailingSysCalls::Call::Pread, 1, EIO);
+            click(QStringLiteral("cmdAvanti"));
+        }
+        QCOMPARE(position(), QStringLiteral("0"));
+        QCOMPARE(messages().last().text, kAccess);
+
+        click(QStringLiteral("cmdDuplica"));
+        QCOMPARE(messages().last().kind, Messages::Kind::Warning);
+        QCOMPARE(position(), QStringLiteral("0"));
+
+        const QByteArray first = recordAt(0);
+        click(QStringLiteral("cmdSalva"));
+        QCOMPARE(messages().last().text, kAppended);
+        QCOMPARE(position(), QStringLiteral("2"));
+        QCOMPARE(file().size(), 2 * R);
+        QCOMPARE(recordAt(0), first);
+        QCOMPARE(recordAt(1).mid(0, 6), QByteArray("\x05Viola"));
+    }
+
     // The archive cannot be reached: the access message, and the screen
     // still shows the stored client with its attachments.
     void duplicateWhenTheArchiveCannotBeOpened()
