@@ -103,7 +103,10 @@ Step RecordCursor::previous(const QString &position) const
             step.message = Message::EmptyArchive;
             return;
         }
-        const int target = p.isEmpty() ? 0 : parsePosition(p) - 2;
+        // 0: a record not stored yet (empty, or "0" left by a failed Next),
+        // from which the one before is the first.
+        const int current = p.isEmpty() ? 0 : parsePosition(p);
+        const int target = current == 0 ? 0 : current - 2;
         step = showAt(file, target);
     });
 }

@@ -64,6 +64,7 @@ void RecordCursorTest::navigation_data()
     QTest::newRow("previous") << 3 << "previous" << "3" << 2 << "2" << none;
     QTest::newRow("previous at 1 is silent") << 3 << "previous" << "1" << 0 << "-" << none;
     QTest::newRow("previous from a new record") << 3 << "previous" << "" << 1 << "1" << none;
+    QTest::newRow("previous from 0 left by a failed next") << 3 << "previous" << "0" << 1 << "1" << none;
     QTest::newRow("previous, empty archive") << 0 << "previous" << "" << 0 << "-" << empty;
     QTest::newRow("previous at 1, empty archive") << 0 << "previous" << "1" << 0 << "-" << none;
     QTest::newRow("next") << 3 << "next" << "1" << 2 << "2" << none;
