@@ -1,18 +1,12 @@
 #include "cases/SchedaPratica.h"
 
-#include "storage/Text.h"
+#include "storage/RowList.h"
 
 namespace dossiera::SchedaPratica {
 
 namespace {
 
 constexpr FieldSpec::Kind kFlag = FieldSpec::Kind::Flag;
-
-// Padded with blanks and cut to exactly `width` characters.
-QString column(const QString &text, int width)
-{
-    return Text::trimmed(text).leftJustified(width, u' ', true);
-}
 
 } // namespace
 
@@ -84,12 +78,29 @@ const QStringList &suggestedStates()
 
 QString summaryRow(const Record &record)
 {
-    return column(record.text(u"Oggetto"), 42)
-        + QStringLiteral("  Prot. ") + column(record.text(u"Protocollo"), 16)
-        + QStringLiteral("  Data: ") + column(record.text(u"Apertura"), 10)
-        + QStringLiteral("  ") + column(record.text(u"Cliente"), 28)
-        + QStringLiteral("  Tel. ") + column(record.text(u"Recapito"), 14)
-        + QStringLiteral("  ") + Text::trimmed(record.text(u"Stato"));
+    return RowList::textOf(summaryRowBytes, record.bytes().constData());
+}
+
+void summaryRowBytes(const char *record, QByteArray &out)
+{
+    static const RecordLayout &l = layout();
+    static const int oggetto = l.indexOf(u"Oggetto"), protocollo = l.indexOf(u"Protocollo"),
+                     apertura = l.indexOf(u"Apertura"), cliente = l.indexOf(u"Cliente"),
+                     recapito = l.indexOf(u"Recapito"), stato = l.indexOf(u"Stato");
+    auto column = [&](int field, int width) {
+        RowBytes::column(out, record + l.offset(field), l.capacity(field), width);
+    };
+    column(oggetto, 42);
+    RowBytes::literal(out, "  Prot. ");
+    column(protocollo, 16);
+    RowBytes::literal(out, "  Data: ");
+    column(apertura, 10);
+    RowBytes::literal(out, "  ");
+    column(cliente, 28);
+    RowBytes::literal(out, "  Tel. ");
+    column(recapito, 14);
+    RowBytes::literal(out, "  ");
+    RowBytes::whole(out, record + l.offset(stato), l.capacity(stato));
 }
 
 } // namespace dossiera::SchedaPratica

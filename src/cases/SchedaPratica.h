@@ -13,6 +13,8 @@
 
 #include "storage/RecordLayout.h"
 
+#include <QByteArray>
+
 #include <QString>
 #include <QStringList>
 
@@ -38,5 +40,7 @@ const QStringList &suggestedStates();
 // and use again to find it after a double click (shown in a fixed-pitch
 // font so that the columns line up).
 QString summaryRow(const Record &record);
+// The same row appended to `out` in the code page, from a stored record.
+void summaryRowBytes(const char *record, QByteArray &out);
 
 } // namespace dossiera::SchedaPratica

@@ -1,6 +1,7 @@
 target_sources(dossiera_core PRIVATE
   src/clients/Provinces.h src/clients/Provinces.cpp
-  src/clients/SchedaCliente.h src/clients/SchedaCliente.cpp)
+  src/clients/SchedaCliente.h src/clients/SchedaCliente.cpp
+  src/clients/ClientLists.h src/clients/ClientLists.cpp)
 target_sources(dossiera_gui PRIVATE
   src/clients/TfrmClienti.h src/clients/TfrmClienti.cpp)
 # Attachments of client and case records: the folder and copy rules (core),

@@ -54,6 +54,8 @@ public:
     bool AtEnd() const { return m_index >= Count(); }
     void Close();
     bool isOpen() const { return m_fd >= 0; }
+    // The open file's descriptor, for mapping it in a scan (-1 when closed).
+    int handle() const { return m_fd; }
 
     // Reads every record from the start in file order with large reads and
     // calls visit(index, bytes) for each; visit returns false to stop.

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace dossiera {
@@ -55,6 +56,14 @@ int SysCalls::lockByte(int fd, short type, off_t offset)
     } while (result < 0 && errno == EINTR);
     return result;
 }
+
+void *SysCalls::map(int fd, size_t length)
+{
+    void *address = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, 0);
+    return address == MAP_FAILED ? nullptr : address;
+}
+
+int SysCalls::unmap(void *address, size_t length) { return ::munmap(address, length); }
 
 SysCalls &SysCalls::current()
 {

@@ -21,6 +21,10 @@ public:
     virtual int mkdir(const char *path, mode_t mode);
     // F_OFD_SETLKW lock (type F_WRLCK) or unlock (F_UNLCK) of one byte.
     virtual int lockByte(int fd, short type, off_t offset);
+    // Read-only shared mapping of the first length bytes of the file; a null
+    // pointer (errno set) when the system refuses.
+    virtual void *map(int fd, size_t length);
+    virtual int unmap(void *address, size_t length);
 
     // The calls in force; a null pointer restores the real ones.
     static SysCalls &current();

@@ -66,6 +66,19 @@ QByteArray toAnsi(const QString &text)
     return out;
 }
 
+std::optional<QByteArray> toAnsiExact(const QString &text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const int byte = ansiByte(c.unicode());
+        if (byte < 0)
+            return std::nullopt;
+        out.append(char(byte));
+    }
+    return out;
+}
+
 QString fromAnsi(const char *data, qsizetype size)
 {
     QString out;

@@ -6,12 +6,17 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace dossiera::Text {
 
 // Windows-1252 bytes of the text. A character the code page cannot hold is
 // stored as its closest plain letter (its canonical decomposition without
 // combining marks, so ā becomes a), or '?' where there is none.
 QByteArray toAnsi(const QString &text);
+// The Windows-1252 bytes of the text, or nothing when one of its characters
+// has no byte of its own in the code page (no best fit).
+std::optional<QByteArray> toAnsiExact(const QString &text);
 QString fromAnsi(const QByteArray &bytes);
 QString fromAnsi(const char *data, qsizetype size);
 

@@ -7,6 +7,10 @@ target_sources(dossiera_core PRIVATE
   src/storage/RecordCursor.h src/storage/RecordCursor.cpp
   src/storage/RecordLayout.h src/storage/RecordLayout.cpp
   src/storage/SysCalls.h src/storage/SysCalls.cpp
-  src/storage/Text.h src/storage/Text.cpp)
+  src/storage/Text.h src/storage/Text.cpp
+  src/storage/RowList.h src/storage/RowList.cpp
+  src/storage/MappedRecords.h src/storage/MappedRecords.cpp
+  src/storage/RecordSearch.h src/storage/RecordSearch.cpp
+  src/storage/ListFinder.h src/storage/ListFinder.cpp)
 # The process's locale stands in for the system's (Formats.cpp).
 target_link_libraries(dossiera_core PRIVATE Qt6::CorePrivate)

@@ -10,7 +10,7 @@ namespace dossiera::test {
 
 class FailingSysCalls : public SysCalls {
 public:
-    enum class Call { Open, Pread, Pwrite, Fdatasync, Fstat, Lock, Rename, Mkdir };
+    enum class Call { Open, Pread, Pwrite, Fdatasync, Fstat, Lock, Rename, Mkdir, Map };
 
     FailingSysCalls() { SysCalls::install(this); }
     ~FailingSysCalls() override { SysCalls::install(nullptr); }
@@ -55,6 +55,10 @@ public:
     int mkdir(const char *path, mode_t mode) override
     {
         return trip(Call::Mkdir) ? -1 : SysCalls::mkdir(path, mode);
+    }
+    void *map(int fd, size_t length) override
+    {
+        return trip(Call::Map) ? nullptr : SysCalls::map(fd, length);
     }
     int lockByte(int fd, short type, off_t offset) override
     {
