@@ -8,16 +8,24 @@
 #include "cases/TfrmCartella.h"
 #include "cases/TfrmDettagli.h"
 #include "cases/TfrmPratica.h"
+#include "cases/TfrmTrovaPratica.h"
+#include "cases/TfrmUrgenti.h"
 #include "checks/TfrmCarta.h"
 #include "checks/TfrmCodFisc.h"
 #include "checks/TfrmIban.h"
 #include "checks/TfrmPartitaIva.h"
 #include "clients/TfrmAllegaCartella.h"
 #include "clients/TfrmClienti.h"
+#include "clients/TfrmRicontatta.h"
+#include "clients/TfrmTrovaClienti.h"
 #include "diary/TfrmExpGiornaliere.h"
 #include "diary/TfrmExpImminenti.h"
 #include "diary/TfrmExpMensili.h"
 #include "diary/TfrmScadenzario.h"
+#include "diary/TfrmConfermati.h"
+#include "diary/TfrmDaConfermare.h"
+#include "diary/TfrmNonConfermati.h"
+#include "diary/TfrmTrovaScadenzario.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -61,12 +69,12 @@ std::vector<std::function<QWidget *()>> factories()
         make<TfrmPartitaIva>(),
         shell("frmSplash", " Dossiera - Studio Dossiera Software"),
         shell("frmExpClienti", " Esporta archivio Clienti in Microsoft Excel"),
-        shell("frmRicontatta", " Riepilogo Clienti da ricontattare"),
+        make<TfrmRicontatta>(),
         make<TfrmClienti>(),
-        shell("frmTrovaClienti", " Trova Clienti in archivio"),
+        make<TfrmTrovaClienti>(),
         make<TfrmPratica>(),
-        shell("frmTrovaPratica", " Trova pratiche in archivio"),
-        shell("frmUrgenti", " Riepilogo pratiche urgenti"),
+        make<TfrmTrovaPratica>(),
+        make<TfrmUrgenti>(),
         shell("frmExpPratiche", " Esporta archivio pratiche in Microsoft Excel"),
         make<TfrmDettagli>(),
         make<TfrmScadenzario>(),
@@ -74,10 +82,10 @@ std::vector<std::function<QWidget *()>> factories()
         make<TfrmExpGiornaliere>(),
         make<TfrmExpMensili>(),
         shell("frmExpScadenzario", " Esporta archivio scadenze e appuntamenti"),
-        shell("frmConfermati", " Riepilogo pagamenti da effettuare"),
-        shell("frmNonConfermati", " Riepilogo pagamenti effettuati"),
-        shell("frmTrovaScadenzario", " Trova scadenze pagamenti in archivio"),
-        shell("frmDaConfermare", " Riepilogo appuntamenti da confermare"),
+        make<TfrmConfermati>(),
+        make<TfrmNonConfermati>(),
+        make<TfrmTrovaScadenzario>(),
+        make<TfrmDaConfermare>(),
         make<TfrmCartella>(),
     };
 }

@@ -7,8 +7,12 @@
 #include "cases/TfrmCartella.h"
 #include "cases/TfrmDettagli.h"
 #include "clients/TfrmAllegaCartella.h"
+#include "cases/TfrmTrovaPratica.h"
+#include "cases/TfrmUrgenti.h"
 #include "checks/CheckDialogs.h"
 #include "clients/Provinces.h"
+#include "clients/SchedaCliente.h"
+#include "clients/TfrmTrovaClienti.h"
 #include "platform/Platform.h"
 #include "ui/RecordForm.h"
 #include "storage/RecordCursor.h"
@@ -114,7 +118,9 @@ void TfrmPratica::buildControls()
     QToolButton *cmdSalva = add("cmdSalva", "salva", QStringLiteral("Salva"),
         QStringLiteral("Salva la scheda corrente in archivio."));
     bar->addSeparator();
-    add("cmdTrova", "trova", QStringLiteral("Trova"), QStringLiteral("Trova una scheda in archivio."));
+    QToolButton *cmdTrova = add("cmdTrova", "trova", QStringLiteral("Trova"),
+                                QStringLiteral("Trova una scheda in archivio."));
+    ArchiveKit::setShortcut(cmdTrova, QKeySequence::Find);
     QToolButton *cmdAllega = add("cmdAllega", "allega", QStringLiteral("Allega"),
         QStringLiteral("Allega file alla scheda corrente."));
     QToolButton *cmdCartella = add("cmdCartella", "cartella", QStringLiteral("Cartella"),
@@ -123,7 +129,7 @@ void TfrmPratica::buildControls()
     add("cmdAnteprima", "anteprima", QStringLiteral("Anteprima"),
         QStringLiteral("Visualizza l'anteprima di stampa."));
     add("cmdStampa", "stampa", QStringLiteral("Stampa"), QStringLiteral("Stampa la scheda corrente."));
-    add("cmdUrgente", "urgenti", QStringLiteral("Urgenti"),
+    QToolButton *cmdUrgente = add("cmdUrgente", "urgenti", QStringLiteral("Urgenti"),
         QStringLiteral("Visualizza il riepilogo delle pratiche urgenti."));
     bar->addStretch();
     QToolButton *cmdPrimo = add("cmdPrimo", "primo", QStringLiteral("Prima"),
@@ -296,6 +302,9 @@ void TfrmPratica::buildControls()
     connect(btnElenco, &QPushButton::clicked, this, &TfrmPratica::btnElencoClick);
     connect(btnCodFisc, &QToolButton::clicked, this, &TfrmPratica::btnCodFiscClick);
     connect(btnPartitaIva, &QToolButton::clicked, this, &TfrmPratica::btnPartitaIvaClick);
+    connect(cmdTrova, &QToolButton::clicked, this, &TfrmPratica::cmdTrovaClick);
+    connect(cmdUrgente, &QToolButton::clicked, this, &TfrmPratica::cmdUrgenteClick);
+    connect(impCliente, &QToolButton::clicked, this, &TfrmPratica::impClienteClick);
 }
 
 void TfrmPratica::showEvent(QShowEvent *event)
@@ -345,9 +354,46 @@ void TfrmPratica::setAttachmentSlots(const AttachmentSlots &values)
 
 void TfrmPratica::showRecord(const Record &record, int position)
 {
+    if (&record.layout() != &SchedaPratica::layout())
+        return;
     m_buffer.setBytes(record.bytes());
     m_form->show(m_buffer);
     m_position->setText(QString::number(position));
+}
+
+void TfrmPratica::importRecord(const Record &client)
+{
+    if (&client.layout() != &SchedaCliente::layout())
+        return;
+    for (const char16_t *field : {u"Cliente", u"Recapito", u"IndirizzoRes", u"ComuneRes", u"ProvRes",
+                                  u"CapRes", u"CodFisc", u"PartitaIva"}) {
+        const QString name = QString::fromUtf16(field);
+        const QString text = Text::trimmed(client.text(name));
+        if (auto *box = findChild<QLineEdit *>(QStringLiteral("txt") + name))
+            box->setText(text);
+        else if (auto *combo = findChild<QComboBox *>(QStringLiteral("txt") + name))
+            combo->setEditText(text);
+    }
+}
+
+void TfrmPratica::cmdTrovaClick()
+{
+    TfrmTrovaPratica search(this);
+    search.setMemory(QStringLiteral("pratica"));
+    search.exec();
+}
+
+void TfrmPratica::cmdUrgenteClick()
+{
+    TfrmUrgenti list(this);
+    list.exec();
+}
+
+void TfrmPratica::impClienteClick()
+{
+    TfrmTrovaClienti search(this);
+    search.setMemory(QStringLiteral("pratica"));
+    search.exec();
 }
 
 void TfrmPratica::cmdNuovoClick()

@@ -12,6 +12,7 @@
 #include "clients/AttachmentHolder.h"
 #include "ui/ScreenBase.h"
 #include "storage/RecordLayout.h"
+#include "ui/RecordReceiver.h"
 
 #include <QStringList>
 
@@ -27,7 +28,7 @@ namespace dossiera {
 class RecordForm;
 class RecordNavigator;
 
-class TfrmPratica : public ArchiveWindow, public AttachmentHolder {
+class TfrmPratica : public ArchiveWindow, public AttachmentHolder, public RecordReceiver {
     Q_OBJECT
 public:
     explicit TfrmPratica(QWidget *parent = nullptr);
@@ -45,7 +46,11 @@ public:
 
     // Puts a stored case on the screen (the case search and the urgent list
     // do this on a double click): every control, and the position label.
-    void showRecord(const Record &record, int position);
+    void showRecord(const Record &record, int position) override;
+    // A client picked in the client search: its name, contact, address, tax
+    // code and VAT number go into the case's client boxes; nothing else of
+    // the screen changes, the position neither.
+    void importRecord(const Record &client) override;
 
     // The screen's actions, one per command.
     void cmdNuovoClick();
@@ -56,6 +61,9 @@ public:
     void cmdUltimoClick();
     void cmdAllegaClick();
     void cmdCartellaClick();
+    void cmdTrovaClick();
+    void cmdUrgenteClick();
+    void impClienteClick();
     void impAperturaClick();
     void impChiusuraClick();
     void btnElencoClick();

@@ -3,7 +3,9 @@ target_sources(dossiera_core PRIVATE
   src/cases/CaseLists.h src/cases/CaseLists.cpp)
 target_sources(dossiera_gui PRIVATE
   src/cases/TfrmPratica.h src/cases/TfrmPratica.cpp
-  src/cases/TfrmDettagli.h src/cases/TfrmDettagli.cpp)
+  src/cases/TfrmDettagli.h src/cases/TfrmDettagli.cpp
+  src/cases/TfrmTrovaPratica.h src/cases/TfrmTrovaPratica.cpp
+  src/cases/TfrmUrgenti.h src/cases/TfrmUrgenti.cpp)
 # The case folder: its path (core) and its dialog (gui).
 target_sources(dossiera_core PRIVATE
   src/cases/CaseFolder.h src/cases/CaseFolder.cpp)

@@ -8,6 +8,8 @@
 #include "clients/Provinces.h"
 #include "clients/SchedaCliente.h"
 #include "clients/TfrmAllegaCartella.h"
+#include "clients/TfrmRicontatta.h"
+#include "clients/TfrmTrovaClienti.h"
 #include "platform/Platform.h"
 #include "storage/ArchiveFile.h"
 #include "ui/RecordForm.h"
@@ -226,10 +228,13 @@ QWidget *TfrmClienti::buildCommands()
     connect(last, &QToolButton::clicked, this, [this] { m_navigator->last(); });
     panel->addSeparator();
 
+    QToolButton *find = add("cmdTrova", "trova", "Trova", "Trova una scheda in archivio.");
+    ArchiveKit::setShortcut(find, QKeySequence::Find);
+    connect(find, &QToolButton::clicked, this, &TfrmClienti::cmdTrovaClick);
+    connect(add("cmdRicontatta", "ricontatta", "Da ricontattare",
+                "Visualizza il riepilogo dei Clienti da ricontattare."),
+            &QToolButton::clicked, this, &TfrmClienti::cmdRicontattaClick);
     // Their screens are connected as they arrive.
-    add("cmdTrova", "trova", "Trova", "Trova una scheda in archivio.");
-    add("cmdRicontatta", "ricontatta", "Da ricontattare",
-        "Visualizza il riepilogo dei Clienti da ricontattare.");
     connect(add("cmdFile", "allega", "Allegati", "Allega file alla scheda corrente."),
             &QToolButton::clicked, this, &TfrmClienti::cmdFileClick);
     panel->addSeparator();
@@ -401,9 +406,11 @@ void TfrmClienti::showEvent(QShowEvent *event)
     ArchiveWindow::showEvent(event);
 }
 
-void TfrmClienti::showRecord(const QByteArray &record, int position)
+void TfrmClienti::showRecord(const Record &record, int position)
 {
-    m_buffer.setBytes(record);
+    if (&record.layout() != &SchedaCliente::layout())
+        return;
+    m_buffer.setBytes(record.bytes());
     m_form->show(m_buffer);
     m_position->setText(QString::number(position));
 }
@@ -472,6 +479,19 @@ void TfrmClienti::cmdFileClick()
     auto dialog = std::make_unique<TfrmAllegaCartella>(this);
     dialog->editFor(QStringLiteral("clienti"), this);
     dialog->exec();
+}
+
+void TfrmClienti::cmdTrovaClick()
+{
+    TfrmTrovaClienti search(this);
+    search.setMemory(QStringLiteral("clienti"));
+    search.exec();
+}
+
+void TfrmClienti::cmdRicontattaClick()
+{
+    TfrmRicontatta list(this);
+    list.exec();
 }
 
 void TfrmClienti::btnEmailClick()

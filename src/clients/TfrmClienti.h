@@ -7,6 +7,7 @@
 #include "clients/AttachmentHolder.h"
 #include "ui/ScreenBase.h"
 #include "storage/RecordLayout.h"
+#include "ui/RecordReceiver.h"
 
 #include <QByteArray>
 #include <QList>
@@ -26,15 +27,15 @@ namespace dossiera {
 class RecordForm;
 class RecordNavigator;
 
-class TfrmClienti : public ArchiveWindow, public AttachmentHolder {
+class TfrmClienti : public ArchiveWindow, public AttachmentHolder, public RecordReceiver {
     Q_OBJECT
 public:
     explicit TfrmClienti(QWidget *parent = nullptr);
     ~TfrmClienti() override;
 
-    // Shows a stored client picked elsewhere (client search, recontact list):
-    // the record's bytes and its 1-based position in the archive.
-    void showRecord(const QByteArray &record, int position);
+    // Shows a stored client picked elsewhere (client search, recontact list)
+    // with its 1-based position in the archive.
+    void showRecord(const Record &record, int position) override;
 
     // The attachment slots (lblFile01..lblDesc03), for the attachments dialog.
     AttachmentSlots attachmentSlots() const override;
@@ -46,6 +47,8 @@ public:
     void cmdSalvaClick();
     void cmdDuplicaClick();
     void cmdFileClick();
+    void cmdTrovaClick();
+    void cmdRicontattaClick();
     void btnEmailClick();
     void btnCodFiscClick();
     void btnPartitaIvaClick();

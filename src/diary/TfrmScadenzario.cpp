@@ -8,6 +8,12 @@
 #include "diary/TfrmExpGiornaliere.h"
 #include "diary/TfrmExpImminenti.h"
 #include "diary/TfrmExpMensili.h"
+#include "diary/TfrmConfermati.h"
+#include "diary/TfrmDaConfermare.h"
+#include "diary/TfrmNonConfermati.h"
+#include "diary/TfrmTrovaScadenzario.h"
+#include "cases/SchedaPratica.h"
+#include "cases/TfrmTrovaPratica.h"
 #include "platform/Platform.h"
 #include "storage/AppPaths.h"
 #include "storage/ArchiveFile.h"
@@ -647,6 +653,12 @@ void TfrmScadenzario::setUpEntryRules()
     connectCommand("cmdNuovo", &TfrmScadenzario::cmdNuovoClick);
     connectCommand("cmdSalva", &TfrmScadenzario::cmdSalvaClick);
     connectCommand("cmdDuplica", &TfrmScadenzario::cmdDuplicaClick);
+    connectCommand("cmdTrova", &TfrmScadenzario::cmdTrovaClick);
+    connectCommand("cmdImporta", &TfrmScadenzario::cmdImportaClick);
+    connectCommand("cmdDaEffettuare", &TfrmScadenzario::cmdDaEffettuareClick);
+    connectCommand("cmdEffettuate", &TfrmScadenzario::cmdEffettuateClick);
+    connectCommand("cmdDaConfermare", &TfrmScadenzario::cmdDaConfermareClick);
+    ArchiveKit::setShortcut(findChild<QToolButton *>(QStringLiteral("cmdTrova")), QKeySequence::Find);
     connect(findChild<QToolButton *>(QStringLiteral("cmdEsci")), &QToolButton::clicked, this, &QWidget::close);
     connect(findChild<QToolButton *>(QStringLiteral("cmdPrimo")), &QToolButton::clicked, this,
             [this] { if (m_navigator) m_navigator->first(); });
@@ -894,9 +906,11 @@ void TfrmScadenzario::cmdDuplicaClick()
                                                           "scheda in archivio."));
 }
 
-void TfrmScadenzario::showRecord(const QByteArray &record, int position)
+void TfrmScadenzario::showRecord(const Record &record, int position)
 {
-    m_buffer.setBytes(record);
+    if (&record.layout() != &S::layout())
+        return;
+    m_buffer.setBytes(record.bytes());
     m_form->show(m_buffer);
     m_position->setText(QString::number(position));
     resetComboSelections();
@@ -910,6 +924,53 @@ void TfrmScadenzario::importCaseFields(const QHash<QString, QString> &fields)
         if (fields.contains(field))
             edit(QStringLiteral("txt") + field)->setText(Text::trimmed(fields.value(field)));
     }
+}
+
+void TfrmScadenzario::importRecord(const Record &caseRecord)
+{
+    if (&caseRecord.layout() != &SchedaPratica::layout())
+        return;
+    QHash<QString, QString> fields;
+    for (const char16_t *field : {u"Oggetto", u"Tipologia", u"Protocollo", u"Apertura", u"Chiusura",
+                                  u"Stato", u"Consulente", u"Cliente", u"Recapito", u"CodFisc"})
+        fields.insert(QString::fromUtf16(field), caseRecord.text(QStringView(field)));
+    importCaseFields(fields);
+}
+
+void TfrmScadenzario::cmdTrovaClick()
+{
+    TfrmTrovaScadenzario search(this);
+    search.setMemory(QStringLiteral("Scadenzario"));
+    search.setYearFile(m_yearFile);
+    search.exec();
+}
+
+void TfrmScadenzario::cmdImportaClick()
+{
+    TfrmTrovaPratica search(this);
+    search.setMemory(QStringLiteral("scadenzario"));
+    search.exec();
+}
+
+void TfrmScadenzario::cmdDaEffettuareClick()
+{
+    TfrmConfermati list(this);
+    list.setYearFile(m_yearFile);
+    list.exec();
+}
+
+void TfrmScadenzario::cmdEffettuateClick()
+{
+    TfrmNonConfermati list(this);
+    list.setYearFile(m_yearFile);
+    list.exec();
+}
+
+void TfrmScadenzario::cmdDaConfermareClick()
+{
+    TfrmDaConfermare list(this);
+    list.setYearFile(m_yearFile);
+    list.exec();
 }
 
 } // namespace dossiera

@@ -5,6 +5,7 @@
 
 #include "ui/ScreenBase.h"
 #include "storage/RecordLayout.h"
+#include "ui/RecordReceiver.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -26,7 +27,7 @@ namespace dossiera {
 class RecordForm;
 class RecordNavigator;
 
-class TfrmScadenzario : public ArchiveWindow {
+class TfrmScadenzario : public ArchiveWindow, public RecordReceiver {
     Q_OBJECT
 public:
     explicit TfrmScadenzario(QWidget *parent = nullptr);
@@ -40,10 +41,13 @@ public:
 
     // Shows a stored record of the open year's file in the editor, as
     // navigation does (lists and searches call this after a double click).
-    void showRecord(const QByteArray &record, int position);
+    void showRecord(const Record &record, int position) override;
     // Writes case fields (by record field name: Oggetto, Tipologia, ...,
     // CodFisc) into their boxes; nothing else of the editor changes.
     void importCaseFields(const QHash<QString, QString> &fields);
+    // A case picked in the case search: its subject, type, protocol, opening
+    // and closing dates, state, consultant, client, contact and tax code.
+    void importRecord(const Record &caseRecord) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -66,6 +70,11 @@ private:
     void cmdNuovoClick();
     void cmdSalvaClick();
     void cmdDuplicaClick();
+    void cmdTrovaClick();
+    void cmdImportaClick();
+    void cmdDaEffettuareClick();
+    void cmdEffettuateClick();
+    void cmdDaConfermareClick();
     void clearEditor();
     void resetComboSelections();
     bool failCheck(const QString &message, QWidget *focus, bool plain = false);

@@ -11,7 +11,12 @@ target_sources(dossiera_gui PRIVATE
   src/diary/TfrmScadenzario.h src/diary/TfrmScadenzario.cpp
   src/diary/TfrmExpImminenti.h src/diary/TfrmExpImminenti.cpp
   src/diary/TfrmExpGiornaliere.h src/diary/TfrmExpGiornaliere.cpp
-  src/diary/TfrmExpMensili.h src/diary/TfrmExpMensili.cpp)
+  src/diary/TfrmExpMensili.h src/diary/TfrmExpMensili.cpp
+  src/diary/TfrmTrovaScadenzario.h src/diary/TfrmTrovaScadenzario.cpp
+  src/diary/FlaggedDeadlinesDialog.h src/diary/FlaggedDeadlinesDialog.cpp
+  src/diary/TfrmConfermati.h src/diary/TfrmConfermati.cpp
+  src/diary/TfrmNonConfermati.h src/diary/TfrmNonConfermati.cpp
+  src/diary/TfrmDaConfermare.h src/diary/TfrmDaConfermare.cpp)
 list(APPEND DOSSIERA_ART
   resources/diary/presenti.svg
   resources/diary/assenti.svg

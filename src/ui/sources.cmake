@@ -6,4 +6,8 @@ target_sources(dossiera_gui PRIVATE
   src/ui/KeyRules.h src/ui/KeyRules.cpp
   src/ui/RecordForm.h src/ui/RecordForm.cpp
   src/ui/RecordNavigator.h src/ui/RecordNavigator.cpp
-  src/ui/ScreenBase.h src/ui/ScreenBase.cpp)
+  src/ui/ScreenBase.h src/ui/ScreenBase.cpp
+  src/ui/RecordReceiver.h
+  src/ui/RowListModel.h src/ui/RowListModel.cpp
+  src/ui/RecordListDialog.h src/ui/RecordListDialog.cpp
+  src/ui/RecordSearchDialog.h src/ui/RecordSearchDialog.cpp)

@@ -6,6 +6,7 @@
 #include "ShowActive.h"
 #include "TempDataDir.h"
 #include "clients/ClientTable.h"
+#include "clients/SchedaCliente.h"
 #include "clients/TfrmClienti.h"
 
 #include <QApplication>
@@ -485,7 +486,7 @@ private slots:
     // What the search and recontact lists hand back.
     void showRecordFromAList()
     {
-        m_screen->showRecord(handRecord(QStringLiteral("Arancio"), true, true), 7);
+        m_screen->showRecord(Record(SchedaCliente::layout(), handRecord(QStringLiteral("Arancio"), true, true)), 7);
         QCOMPARE(position(), QStringLiteral("7"));
         QCOMPARE(edit(QStringLiteral("txtCliente"))->text(), QStringLiteral("Arancio"));
         QCOMPARE(edit(QStringLiteral("txtIban"))->text(), QStringLiteral("IT60X0542811101000000123456"));

@@ -5,6 +5,7 @@
 #include "FakePlatform.h"
 #include "TempDataDir.h"
 #include "clients/ClientTable.h"
+#include "clients/SchedaCliente.h"
 #include "clients/TfrmClienti.h"
 
 #include <QAbstractButton>
@@ -93,7 +94,7 @@ private slots:
 
         const QString folder = qEnvironmentVariable("DOSSIERA_GRAB_DIR");
         if (!folder.isEmpty()) {
-            screen.showRecord(handRecord({}, true, true), 12);
+            screen.showRecord(Record(SchedaCliente::layout(), handRecord({}, true, true)), 12);
             screen.findChild<QLineEdit *>(QStringLiteral("txtComuneNasc"))->setFocus();
             QApplication::processEvents();
             QVERIFY(screen.grab().save(QStringLiteral("%1/frmClienti-%2x%3.png")
