@@ -8,3 +8,4 @@ dossiera_add_test(tst_frmclienti_look clients/tst_frmclienti_look.cpp)
 # from the client and case windows.
 dossiera_add_test(tst_attachments clients/tst_attachments.cpp support/FailingSysCalls.h CORE)
 dossiera_add_test(tst_frmallegacartella clients/tst_frmallegacartella.cpp support/FailingSysCalls.h)
+dossiera_add_test(tst_findclients clients/tst_findclients.cpp support/FailingSysCalls.h support/ListScreens.h)

@@ -1,0 +1,85 @@
+#pragma once
+// Driving a list or search screen that a button of an archive window opens
+// modally: act on it once it is up (it is closed afterwards if the test left
+// it open), type filters, search, find and double-click rows as a user does.
+
+#include "ModalHelper.h"
+#include "ui/RecordListDialog.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+
+namespace dossiera::test {
+
+// Clicks `button` of `window` and runs act on the screen it opens. False when
+// no list screen came up.
+inline bool onListScreen(QWidget *window, const char *button,
+                         const std::function<void(RecordListDialog *)> &act)
+{
+    bool ran = false;
+    whenModal([&](QWidget *modal) {
+        if (auto *screen = qobject_cast<RecordListDialog *>(modal)) {
+            QApplication::setActiveWindow(modal);
+            if (!QTest::qWaitForWindowActive(modal))
+                return;
+            ran = true;
+            act(screen);
+        }
+        if (modal->isVisible())
+            static_cast<QDialog *>(modal)->reject();
+    });
+    auto *opener = window->findChild<QAbstractButton *>(QLatin1StringView(button));
+    if (!opener)
+        return false;
+    QTest::mouseClick(opener, Qt::LeftButton);
+    return ran;
+}
+
+template <typename T = QWidget>
+T *child(QWidget *screen, const char *name)
+{
+    return screen->findChild<T *>(QLatin1StringView(name));
+}
+
+inline void typeInto(QWidget *screen, const char *box, const QString &text)
+{
+    QLineEdit *edit = child<QLineEdit>(screen, box);
+    edit->setFocus();
+    QTest::keyClicks(edit, text);
+}
+
+inline void clickButton(QWidget *screen, const char *button)
+{
+    QTest::mouseClick(child<QPushButton>(screen, button), Qt::LeftButton);
+}
+
+inline void doubleClickRow(RecordListDialog *screen, int row)
+{
+    QListView *view = screen->list();
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    const QPoint at = view->visualRect(index).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+
+inline int selectedRow(RecordListDialog *screen)
+{
+    const QModelIndexList rows = screen->list()->selectionModel()->selectedIndexes();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+inline QString labelText(QWidget *screen, const char *label)
+{
+    return child<QLabel>(screen, label)->text();
+}
+
+} // namespace dossiera::test
