@@ -8,7 +8,7 @@ DOSSIERA_PACKAGES=(
   fonts-liberation fonts-dejavu-core
   qt6-translations-l10n qt6-base-private-dev
 )
-DOSSIERA_TEST_PACKAGES=(poppler-utils)
+DOSSIERA_TEST_PACKAGES=(poppler-utils libsqlite3-dev)
 
 dossiera_install_packages() {
   local missing=() pkg

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <numeric>
+#include <thread>
 
 namespace dossiera {
 
@@ -129,39 +130,51 @@ void RowList::dropFrom(int position)
 
 void RowList::sortByText()
 {
+    // Rows are compared on a folded copy of their bytes, so that one memcmp
+    // settles what is left after the first eight bytes, taken as a number.
     const unsigned char *fold = RowBytes::foldTable();
-    // The first eight folded bytes as one number settle most comparisons.
+    QByteArray folded(m_text.size(), Qt::Uninitialized);
+    auto *f = reinterpret_cast<unsigned char *>(folded.data());
+    const auto *t = reinterpret_cast<const unsigned char *>(m_text.constData());
+    for (qsizetype i = 0; i < m_text.size(); ++i)
+        f[i] = fold[t[i]];
+
     struct Key {
         std::uint64_t prefix;
         std::uint32_t row;
     };
     std::vector<Key> keys(m_positions.size());
     for (int i = 0; i < size(); ++i) {
-        const QByteArrayView b = bytes(i);
+        const qsizetype from = start(i);
+        const qsizetype length = qsizetype(m_ends[size_t(i)]) - from;
         std::uint64_t prefix = 0;
-        for (int k = 0; k < 8; ++k) {
-            // A shorter row sorts first: missing bytes count as below any byte.
-            prefix <<= 8;
-            if (k < b.size())
-                prefix |= fold[static_cast<unsigned char>(b[k])];
-        }
+        for (int k = 0; k < 8; ++k) // missing bytes count as below any byte
+            prefix = (prefix << 8) | (k < length ? f[from + k] : 0u);
         keys[size_t(i)] = {prefix, std::uint32_t(i)};
     }
     auto less = [&](const Key &a, const Key &b) {
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;
-        const QByteArrayView x = bytes(int(a.row));
-        const QByteArrayView y = bytes(int(b.row));
-        const qsizetype n = std::min(x.size(), y.size());
-        for (qsizetype k = 0; k < n; ++k) {
-            const unsigned char cx = fold[static_cast<unsigned char>(x[k])];
-            const unsigned char cy = fold[static_cast<unsigned char>(y[k])];
-            if (cx != cy)
-                return cx < cy;
+        const qsizetype fa = start(int(a.row)), fb = start(int(b.row));
+        const qsizetype la = qsizetype(m_ends[a.row]) - fa, lb = qsizetype(m_ends[b.row]) - fb;
+        const qsizetype n = std::min(la, lb);
+        if (n > 8) {
+            const int c = std::memcmp(f + fa + 8, f + fb + 8, size_t(n - 8));
+            if (c != 0)
+                return c < 0;
         }
-        return x.size() < y.size();
+        return la < lb;
     };
-    std::sort(keys.begin(), keys.end(), less);
+    // Each half on its own core, then one merge.
+    const auto middle = keys.begin() + std::ptrdiff_t(keys.size() / 2);
+    if (keys.size() >= 8192) {
+        std::thread first([&] { std::sort(keys.begin(), middle, less); });
+        std::sort(middle, keys.end(), less);
+        first.join();
+        std::inplace_merge(keys.begin(), middle, keys.end(), less);
+    } else {
+        std::sort(keys.begin(), keys.end(), less);
+    }
 
     RowList sorted;
     sorted.m_text.reserve(m_text.size());
