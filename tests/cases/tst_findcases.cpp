@@ -191,6 +191,19 @@ private slots:
         QCOMPARE(labelText(m_cases.get(), "lblPosizione"), QString()); // the case window is not touched
     }
 
+    void doubleClickWithNoRowSelectedClosesWithoutLoading()
+    {
+        writeCases({{"Divisione", "Bianchi Ugo"}});
+        child<QLineEdit>(m_cases.get(), "txtOggetto")->setText(QStringLiteral("In corso"));
+        QVERIFY(onListScreen(m_cases.get(), "cmdUrgente", [&](RecordListDialog *screen) {
+            QVERIFY(screen->listedLines().isEmpty());
+            screen->lstRecordsDoubleClick();
+            QVERIFY(!screen->isVisible());
+        }));
+        QCOMPARE(text(m_cases.get(), "txtOggetto"), QStringLiteral("In corso"));
+        QVERIFY(m_platform->messages.shown.isEmpty());
+    }
+
     void urgentListFillingFailureIsReported()
     {
         FailingSysCalls sys;
