@@ -131,7 +131,7 @@ void RowList::dropFrom(int position)
 void RowList::sortByText()
 {
     // Rows are compared on a folded copy of their bytes, so that one memcmp
-    // settles what is left after the first eight bytes, taken as a number.
+    // settles what the first bytes, taken as numbers, leave equal.
     const unsigned char *fold = RowBytes::foldTable();
     QByteArray folded(m_text.size(), Qt::Uninitialized);
     auto *f = reinterpret_cast<unsigned char *>(folded.data());
@@ -139,27 +139,33 @@ void RowList::sortByText()
     for (qsizetype i = 0; i < m_text.size(); ++i)
         f[i] = fold[t[i]];
 
+    // The first sixteen folded bytes as two numbers settle most comparisons;
+    // missing bytes count as below any byte.
+    constexpr int kPrefix = 16;
     struct Key {
-        std::uint64_t prefix;
+        std::uint64_t high;
+        std::uint64_t low;
         std::uint32_t row;
     };
     std::vector<Key> keys(m_positions.size());
     for (int i = 0; i < size(); ++i) {
         const qsizetype from = start(i);
         const qsizetype length = qsizetype(m_ends[size_t(i)]) - from;
-        std::uint64_t prefix = 0;
-        for (int k = 0; k < 8; ++k) // missing bytes count as below any byte
-            prefix = (prefix << 8) | (k < length ? f[from + k] : 0u);
-        keys[size_t(i)] = {prefix, std::uint32_t(i)};
+        std::uint64_t part[2] = {0, 0};
+        for (int k = 0; k < kPrefix; ++k)
+            part[k / 8] = (part[k / 8] << 8) | (k < length ? f[from + k] : 0u);
+        keys[size_t(i)] = {part[0], part[1], std::uint32_t(i)};
     }
     auto less = [&](const Key &a, const Key &b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
+        if (a.high != b.high)
+            return a.high < b.high;
+        if (a.low != b.low)
+            return a.low < b.low;
         const qsizetype fa = start(int(a.row)), fb = start(int(b.row));
         const qsizetype la = qsizetype(m_ends[a.row]) - fa, lb = qsizetype(m_ends[b.row]) - fb;
         const qsizetype n = std::min(la, lb);
-        if (n > 8) {
-            const int c = std::memcmp(f + fa + 8, f + fb + 8, size_t(n - 8));
+        if (n > kPrefix) {
+            const int c = std::memcmp(f + fa + kPrefix, f + fb + kPrefix, size_t(n - kPrefix));
             if (c != 0)
                 return c < 0;
         }

@@ -17,6 +17,7 @@
 #include "TempDataDir.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTest>
 
 #include <fcntl.h>
@@ -59,6 +60,7 @@ private slots:
     void deadlineRowHasTheEuroSignInTheCodePage();
     void sortOrder_data();
     void sortOrder();
+    void largeListSortedOnTwoCores();
     void findInList_data();
     void findInList();
     void findOnAnEmptyList();
@@ -208,6 +210,38 @@ void SearchEngineTest::sortOrder()
     QCOMPARE(list.texts(), sorted);
     for (int i = 0; i < list.size(); ++i) // each row keeps its record
         QCOMPARE(list.position(i), int(rows.indexOf(list.text(i)) + 1));
+}
+
+void SearchEngineTest::largeListSortedOnTwoCores()
+{
+    // Many rows with long common beginnings, as an office's subjects give.
+    RowList list;
+    quint32 seed = 7;
+    constexpr int kRows = 20000;
+    for (int i = 0; i < kRows; ++i) {
+        QByteArray row = (i % 3 ? "Dichiarazione dei redditi " : "DICHIARAZIONE DEI REDDITI ");
+        for (int k = 0; k < 6; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            row += "aBc Zz\xe8"[(seed >> 16) % 7];
+        }
+        list.append(i + 1, row);
+    }
+    list.sortByText();
+    QCOMPARE(list.size(), kRows);
+    const unsigned char *fold = RowBytes::foldTable();
+    auto folded = [&](int r) {
+        QByteArray b = list.bytes(r).toByteArray();
+        for (char &c : b)
+            c = char(fold[static_cast<unsigned char>(c)]);
+        return b;
+    };
+    QSet<int> positions;
+    for (int r = 0; r < kRows; ++r) {
+        positions.insert(list.position(r));
+        if (r > 0)
+            QVERIFY2(folded(r - 1) <= folded(r), qPrintable(QString::number(r)));
+    }
+    QCOMPARE(positions.size(), kRows);
 }
 
 void SearchEngineTest::findInList_data()
