@@ -234,10 +234,10 @@ QWidget *TfrmClienti::buildCommands()
     connect(add("cmdRicontatta", "ricontatta", "Da ricontattare",
                 "Visualizza il riepilogo dei Clienti da ricontattare."),
             &QToolButton::clicked, this, &TfrmClienti::cmdRicontattaClick);
-    // Their screens are connected as they arrive.
     connect(add("cmdFile", "allega", "Allegati", "Allega file alla scheda corrente."),
             &QToolButton::clicked, this, &TfrmClienti::cmdFileClick);
     panel->addSeparator();
+    // Their screens are connected as they arrive.
     add("cmdEsporta", "esporta", "Esporta", "Esporta le schede in archivio in un file di Microsoft Excel.");
     add("cmdStampa", "stampa", "Stampa", "Stampa la scheda corrente.");
     add("cmdAnteprima", "anteprima", "Anteprima", "Visualizza l'anteprima di stampa.");
