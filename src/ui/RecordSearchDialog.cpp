@@ -117,6 +117,12 @@ void RecordSearchDialog::firstShown()
         m_edits.front()->setFocus(Qt::OtherFocusReason);
 }
 
+void RecordSearchDialog::done(int result)
+{
+    m_attendere->setVisible(false);
+    RecordListDialog::done(result);
+}
+
 void RecordSearchDialog::btnCercaClick()
 {
     SearchFilters filters;
@@ -124,6 +130,7 @@ void RecordSearchDialog::btnCercaClick()
         filters.add(m_layout, m_boxes[i].field, m_edits[i]->text());
     m_conta->setText(QString::number(filters.inUse()));
     const bool complete = fill(query(filters));
+    m_attendere->setVisible(false); // the search is over, whatever its outcome
     if (!complete)
         return; // the filter panel stays, as it was
     m_filters->setVisible(false);

@@ -42,6 +42,7 @@ protected:
 
     virtual ListQuery query(const SearchFilters &filters) const = 0;
     void firstShown() override;
+    void done(int result) override;
 
 private:
     const RecordLayout &m_layout;
