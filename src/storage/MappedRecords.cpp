@@ -66,13 +66,16 @@ MappedRecords::~MappedRecords()
 bool MappedRecords::visit(int first, int end,
                           const std::function<void(int, const char *)> &visit) const
 {
+    // Whatever way the scan ends, a later SIGBUS must not jump back here.
+    struct Unguard {
+        ~Unguard() { t_scan = nullptr; }
+    } unguard;
     sigjmp_buf jump;
     if (sigsetjmp(jump, 1) != 0)
         return false; // a page of the file is gone
     t_scan = &jump;
     for (int i = first; i < end; ++i)
         visit(i, m_base + (long long)i * m_recordSize);
-    t_scan = nullptr;
     return true;
 }
 
