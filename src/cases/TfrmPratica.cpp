@@ -120,7 +120,6 @@ void TfrmPratica::buildControls()
     bar->addSeparator();
     QToolButton *cmdTrova = add("cmdTrova", "trova", QStringLiteral("Trova"),
                                 QStringLiteral("Trova una scheda in archivio."));
-    ArchiveKit::setShortcut(cmdTrova, QKeySequence::Find);
     QToolButton *cmdAllega = add("cmdAllega", "allega", QStringLiteral("Allega"),
         QStringLiteral("Allega file alla scheda corrente."));
     QToolButton *cmdCartella = add("cmdCartella", "cartella", QStringLiteral("Cartella"),

@@ -229,7 +229,6 @@ QWidget *TfrmClienti::buildCommands()
     panel->addSeparator();
 
     QToolButton *find = add("cmdTrova", "trova", "Trova", "Trova una scheda in archivio.");
-    ArchiveKit::setShortcut(find, QKeySequence::Find);
     connect(find, &QToolButton::clicked, this, &TfrmClienti::cmdTrovaClick);
     connect(add("cmdRicontatta", "ricontatta", "Da ricontattare",
                 "Visualizza il riepilogo dei Clienti da ricontattare."),

@@ -658,7 +658,6 @@ void TfrmScadenzario::setUpEntryRules()
     connectCommand("cmdDaEffettuare", &TfrmScadenzario::cmdDaEffettuareClick);
     connectCommand("cmdEffettuate", &TfrmScadenzario::cmdEffettuateClick);
     connectCommand("cmdDaConfermare", &TfrmScadenzario::cmdDaConfermareClick);
-    ArchiveKit::setShortcut(findChild<QToolButton *>(QStringLiteral("cmdTrova")), QKeySequence::Find);
     connect(findChild<QToolButton *>(QStringLiteral("cmdEsci")), &QToolButton::clicked, this, &QWidget::close);
     connect(findChild<QToolButton *>(QStringLiteral("cmdPrimo")), &QToolButton::clicked, this,
             [this] { if (m_navigator) m_navigator->first(); });
