@@ -18,6 +18,9 @@
 #include "diary/TfrmExpImminenti.h"
 #include "diary/TfrmExpMensili.h"
 #include "diary/TfrmScadenzario.h"
+#include "output/TfrmExpClienti.h"
+#include "output/TfrmExpPratiche.h"
+#include "output/TfrmExpScadenzario.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -60,20 +63,20 @@ std::vector<std::function<QWidget *()>> factories()
         shell("frmInfo", " Informazioni su Dossiera"),
         make<TfrmPartitaIva>(),
         shell("frmSplash", " Dossiera - Studio Dossiera Software"),
-        shell("frmExpClienti", " Esporta archivio Clienti in Microsoft Excel"),
+        make<TfrmExpClienti>(),
         shell("frmRicontatta", " Riepilogo Clienti da ricontattare"),
         make<TfrmClienti>(),
         shell("frmTrovaClienti", " Trova Clienti in archivio"),
         make<TfrmPratica>(),
         shell("frmTrovaPratica", " Trova pratiche in archivio"),
         shell("frmUrgenti", " Riepilogo pratiche urgenti"),
-        shell("frmExpPratiche", " Esporta archivio pratiche in Microsoft Excel"),
+        make<TfrmExpPratiche>(),
         make<TfrmDettagli>(),
         make<TfrmScadenzario>(),
         make<TfrmExpImminenti>(),
         make<TfrmExpGiornaliere>(),
         make<TfrmExpMensili>(),
-        shell("frmExpScadenzario", " Esporta archivio scadenze e appuntamenti"),
+        make<TfrmExpScadenzario>(),
         shell("frmConfermati", " Riepilogo pagamenti da effettuare"),
         shell("frmNonConfermati", " Riepilogo pagamenti effettuati"),
         shell("frmTrovaScadenzario", " Trova scadenze pagamenti in archivio"),

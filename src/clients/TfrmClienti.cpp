@@ -8,6 +8,7 @@
 #include "clients/Provinces.h"
 #include "clients/SchedaCliente.h"
 #include "clients/TfrmAllegaCartella.h"
+#include "output/TfrmExpClienti.h"
 #include "platform/Platform.h"
 #include "storage/ArchiveFile.h"
 #include "ui/RecordForm.h"
@@ -233,7 +234,9 @@ QWidget *TfrmClienti::buildCommands()
     connect(add("cmdFile", "allega", "Allegati", "Allega file alla scheda corrente."),
             &QToolButton::clicked, this, &TfrmClienti::cmdFileClick);
     panel->addSeparator();
-    add("cmdEsporta", "esporta", "Esporta", "Esporta le schede in archivio in un file di Microsoft Excel.");
+    connect(add("cmdEsporta", "esporta", "Esporta",
+                "Esporta le schede in archivio in un file di Microsoft Excel."),
+            &QToolButton::clicked, this, &TfrmClienti::cmdEsportaClick);
     add("cmdStampa", "stampa", "Stampa", "Stampa la scheda corrente.");
     add("cmdAnteprima", "anteprima", "Anteprima", "Visualizza l'anteprima di stampa.");
     add("cmdPDF", "pdf", "PDF", "Esporta la scheda in formato PDF.");
@@ -499,6 +502,12 @@ void TfrmClienti::btnCartaClick()
 void TfrmClienti::btnIbanClick()
 {
     CheckDialogs::iban(this, Text::trimmed(box("txtIban")->text()));
+}
+
+void TfrmClienti::cmdEsportaClick()
+{
+    TfrmExpClienti dialog(this);
+    dialog.exec();
 }
 
 } // namespace dossiera

@@ -51,6 +51,7 @@ public:
     void btnPartitaIvaClick();
     void btnCartaClick();
     void btnIbanClick();
+    void cmdEsportaClick();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -8,6 +8,7 @@
 #include "diary/TfrmExpGiornaliere.h"
 #include "diary/TfrmExpImminenti.h"
 #include "diary/TfrmExpMensili.h"
+#include "output/TfrmExpScadenzario.h"
 #include "platform/Platform.h"
 #include "storage/AppPaths.h"
 #include "storage/ArchiveFile.h"
@@ -647,6 +648,7 @@ void TfrmScadenzario::setUpEntryRules()
     connectCommand("cmdNuovo", &TfrmScadenzario::cmdNuovoClick);
     connectCommand("cmdSalva", &TfrmScadenzario::cmdSalvaClick);
     connectCommand("cmdDuplica", &TfrmScadenzario::cmdDuplicaClick);
+    connectCommand("cmdEsporta", &TfrmScadenzario::cmdEsportaClick);
     connect(findChild<QToolButton *>(QStringLiteral("cmdEsci")), &QToolButton::clicked, this, &QWidget::close);
     connect(findChild<QToolButton *>(QStringLiteral("cmdPrimo")), &QToolButton::clicked, this,
             [this] { if (m_navigator) m_navigator->first(); });
@@ -910,6 +912,13 @@ void TfrmScadenzario::importCaseFields(const QHash<QString, QString> &fields)
         if (fields.contains(field))
             edit(QStringLiteral("txt") + field)->setText(Text::trimmed(fields.value(field)));
     }
+}
+
+void TfrmScadenzario::cmdEsportaClick()
+{
+    TfrmExpScadenzario dialog(this);
+    dialog.setYearFile(m_yearFile);
+    dialog.exec();
 }
 
 } // namespace dossiera

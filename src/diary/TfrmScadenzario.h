@@ -66,6 +66,7 @@ private:
     void cmdNuovoClick();
     void cmdSalvaClick();
     void cmdDuplicaClick();
+    void cmdEsportaClick();
     void clearEditor();
     void resetComboSelections();
     bool failCheck(const QString &message, QWidget *focus, bool plain = false);

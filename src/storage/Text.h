@@ -13,6 +13,8 @@ namespace dossiera::Text {
 // combining marks, so ā becomes a), or '?' where there is none.
 QByteArray toAnsi(const QString &text);
 QString fromAnsi(const QByteArray &bytes);
+// The Windows-1252 byte of one UTF-16 unit, or -1 when the code page has none.
+int ansiByte(char16_t c);
 QString fromAnsi(const char *data, qsizetype size);
 
 // Upper- and lower-casing that change only the letters a to z.

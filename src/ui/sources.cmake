@@ -7,3 +7,5 @@ target_sources(dossiera_gui PRIVATE
   src/ui/RecordForm.h src/ui/RecordForm.cpp
   src/ui/RecordNavigator.h src/ui/RecordNavigator.cpp
   src/ui/ScreenBase.h src/ui/ScreenBase.cpp)
+target_sources(dossiera_gui PRIVATE
+  src/ui/GridDialog.h src/ui/GridDialog.cpp)

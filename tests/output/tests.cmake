@@ -1,0 +1,7 @@
+# Export: the spreadsheet file and the archive grids (core only), the export
+# screens driven as a user drives them, and the files read back by LibreOffice.
+dossiera_add_test(tst_spreadsheet output/tst_spreadsheet.cpp support/FailingSysCalls.h CORE)
+target_compile_definitions(tst_spreadsheet PRIVATE
+  DOSSIERA_OUTPUT_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/output/fixtures")
+dossiera_add_test(tst_exportscreens output/tst_exportscreens.cpp diary/DeadlineFile.h support/FailingSysCalls.h)
+dossiera_add_test(tst_libreoffice output/tst_libreoffice.cpp CORE)
