@@ -28,7 +28,7 @@ using namespace dossiera;
 namespace {
 
 constexpr int kClients = 100000;
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 constexpr double kRatioTarget = 2.0;
 constexpr qsizetype kChunk = 1 << 20;
 

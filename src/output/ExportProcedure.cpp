@@ -55,8 +55,10 @@ const Texts &spreadsheetTexts()
     static const Texts texts{
         QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del "
                        "numero di schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?"),
-        QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\n"
-                       "Si vuole aprire il file di Excel?"),
+        [] {
+            return QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\n"
+                                  "Si vuole aprire il file di Excel?");
+        },
         QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
                        "Accertarsi che il file di Excel non sia già aperto."),
     };
@@ -89,7 +91,7 @@ bool run(QWidget *parent, const QString &fileName, const Texts &texts, int rowCo
         Platform::messages().plain(parent, texts.failure);
         return false;
     }
-    if (Platform::messages().confirm(parent, texts.askOpen))
+    if (Platform::messages().confirm(parent, texts.askOpen()))
         TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
     return true;
 }

@@ -17,7 +17,9 @@ namespace dossiera::ExportProcedure {
 
 struct Texts {
     QString askBefore; // confirmation: No stops before anything is written
-    QString askOpen;   // confirmation after writing: No leaves the file unopened
+    // Confirmation after writing (asked once the file is written, so it may
+    // tell what the writing found): No leaves the file unopened.
+    std::function<QString()> askOpen;
     QString failure;   // plain message when the file could not be written
 };
 

@@ -50,6 +50,13 @@ constexpr qsizetype kFlushAt = 1 << 20;
 // Rows between two progress reports.
 constexpr int kProgressEvery = 500;
 
+// Appends a literal without measuring it at run time.
+template <size_t N>
+void put(QByteArray &out, const char (&literal)[N])
+{
+    out.append(literal, qsizetype(N - 1));
+}
+
 bool isBlank(char16_t c) { return c <= 32; }
 bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
@@ -145,21 +152,21 @@ QByteArray tail()
     return QByteArray(kTail);
 }
 
-void beginRow(QByteArray &out) { out += "<tr>"; }
-void endRow(QByteArray &out) { out += "</tr>"; }
+void beginRow(QByteArray &out) { put(out, "<tr>"); }
+void endRow(QByteArray &out) { put(out, "</tr>"); }
 
 void appendCell(QByteArray &out, QStringView text)
 {
-    out += kDataCell;
+    put(out, kDataCell);
     appendEscaped(out, text);
-    out += kCellEnd;
+    put(out, kCellEnd);
 }
 
 void appendAnsiCell(QByteArray &out, QByteArrayView ansi)
 {
-    out += kDataCell;
+    put(out, kDataCell);
     appendEscapedAnsi(out, ansi);
-    out += kCellEnd;
+    put(out, kCellEnd);
 }
 
 QByteArray document(const Sheet &sheet, const std::vector<QStringList> &rows)

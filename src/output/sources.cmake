@@ -4,7 +4,8 @@ target_sources(dossiera_core PRIVATE
   src/output/Spreadsheet.h src/output/Spreadsheet.cpp
   src/output/ExportSheets.h src/output/ExportSheets.cpp
   src/output/TextGrid.h src/output/TextGrid.cpp
-  src/output/ArchiveGrids.h src/output/ArchiveGrids.cpp)
+  src/output/ArchiveGrids.h src/output/ArchiveGrids.cpp
+  src/output/ICalendar.h src/output/ICalendar.cpp)
 target_sources(dossiera_gui PRIVATE
   src/output/ExportProcedure.h src/output/ExportProcedure.cpp
   src/output/TextGridModel.h src/output/TextGridModel.cpp

@@ -52,7 +52,7 @@ GridDialog::GridDialog(QWidget *owner, const QString &objectName, const QString 
 
     auto *bottom = new QFrame(this);
     bottom->setObjectName(QStringLiteral("shpSfondo"));
-    auto *bottomLayout = new QHBoxLayout(bottom);
+    auto *bottomLayout = m_commands = new QHBoxLayout(bottom);
     bottomLayout->setContentsMargins(0, 0, 0, 0);
     bottomLayout->setSpacing(6);
 
@@ -86,6 +86,14 @@ GridDialog::GridDialog(QWidget *owner, const QString &objectName, const QString 
 
     resize(1100, 560);
     setFixedSize(1100, 560);
+}
+
+QToolButton *GridDialog::addCommandAfterExport(const QString &objectName, const QString &picture,
+                                              const QString &caption, const QString &hint)
+{
+    QToolButton *button = ArchiveKit::command(m_export->parentWidget(), objectName, picture, caption, hint, m_info);
+    m_commands->insertWidget(m_commands->indexOf(m_export) + 1, button);
+    return button;
 }
 
 void GridDialog::setGridModel(QAbstractItemModel *model, const QList<int> &widths)

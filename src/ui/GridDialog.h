@@ -11,6 +11,7 @@
 #include <QList>
 
 class QAbstractItemModel;
+class QHBoxLayout;
 class QLabel;
 class QTableView;
 class QToolButton;
@@ -28,6 +29,10 @@ public:
 protected:
     GridDialog(QWidget *owner, const QString &objectName, const QString &caption);
 
+    // A further command picture right after cmdEsporta.
+    QToolButton *addCommandAfterExport(const QString &objectName, const QString &picture,
+                                       const QString &caption, const QString &hint);
+
     // Shows the model in the grid, each column at least as wide as given (in
     // pixels) and wide enough for its header.
     void setGridModel(QAbstractItemModel *model, const QList<int> &widths);
@@ -37,6 +42,7 @@ private:
     QLabel *m_info = nullptr;
     QToolButton *m_export = nullptr;
     QToolButton *m_help = nullptr;
+    QHBoxLayout *m_commands = nullptr;
 };
 
 } // namespace dossiera

@@ -381,6 +381,48 @@ private slots:
         QCOMPARE(m_dir->read(QStringLiteral("Scadenze_Imminenti.xls")).count("<tr>"), 1);
     }
 
+    void calendarOfTheYear()
+    {
+        QVERIFY(DF::writeFile(m_dir->file(QStringLiteral("2026.sca")),
+                              {DF::deadline("20", "Aprile", 4, "2026", "16", "30", "5", "Gialli").bytes(),
+                               DF::deadline("29", "Febbraio", 2, "2026", "09", "00", "5", "Neri").bytes()}));
+        QVERIFY(m_dir->write(QStringLiteral("Scadenze_e_Appuntamenti.ics"), "previous"));
+        TfrmExpScadenzario dialog;
+        dialog.setYearFile(QStringLiteral("2026.sca"));
+        QVERIFY(showActive(&dialog));
+        QToolButton *calendar = button(&dialog, "cmdCalendario");
+        QCOMPARE(calendar->text(), QStringLiteral("Esporta calendario"));
+
+        // The folder refuses the new file: the previous one stays.
+        {
+            FailingSysCalls sys;
+            sys.failOn(FailingSysCalls::Call::Rename, 1, EACCES);
+            QTest::mouseClick(calendar, Qt::LeftButton);
+        }
+        QCOMPARE(m_platform->messages.lastKind(), Messages::Kind::Plain);
+        QCOMPARE(m_platform->messages.lastText(),
+                 QStringLiteral("Attenzione: il sistema non permette di esportare il calendario.\n\r\n\r"
+                                "Accertarsi che il file del calendario non sia già aperto."));
+        QCOMPARE(m_dir->read(QStringLiteral("Scadenze_e_Appuntamenti.ics")), QByteArray("previous"));
+
+        m_platform->messages.clear();
+        QTest::mouseClick(calendar, Qt::LeftButton);
+        const QStringList texts = m_platform->messages.texts();
+        QCOMPARE(texts.size(), 2);
+        QVERIFY(texts[0].endsWith(QStringLiteral("Si vuole esportare il calendario adesso?")));
+        QCOMPARE(texts[1], QStringLiteral("Il calendario è stato esportato con successo.\r\n\r\n"
+                                          "Una scadenza non è stata esportata perché la sua data o la sua "
+                                          "ora non esiste.\r\n\r\nSi vuole aprire il file del calendario?"));
+        const QString path = m_dir->file(QStringLiteral("Scadenze_e_Appuntamenti.ics"));
+        QCOMPARE(m_platform->shell.opened, QStringList{u'"' + path + u'"'});
+        const QByteArray file = m_dir->read(QStringLiteral("Scadenze_e_Appuntamenti.ics"));
+        QVERIFY(file.startsWith("BEGIN:VCALENDAR\r\n"));
+        QCOMPARE(file.count("BEGIN:VEVENT"), 1);
+        QVERIFY(file.contains("DTSTART;TZID=Europe/Rome:20260420T163000\r\n"));
+        QVERIFY(file.contains("DTSTAMP:" + QDateTime(m_platform->clock.date, m_platform->clock.time)
+                                              .toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1()));
+    }
+
     void hintsAndEditableColumns_data()
     {
         QTest::addColumn<QString>("screen");
