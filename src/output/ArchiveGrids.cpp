@@ -6,6 +6,8 @@
 #include "storage/ArchiveFile.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace dossiera::ArchiveGrids {
 
@@ -143,6 +145,13 @@ TextGrid load(const QString &fileName, const Definition &definition)
                             placeOf(definition.layout, column.joined));
 
     TextGrid grid(columns);
+    // One row is put together here, then added to the grid in one piece.
+    std::vector<char> row(static_cast<size_t>(definition.layout.size() + columns));
+    std::vector<quint16> ends(static_cast<size_t>(columns));
+    auto put = [](char *at, QByteArrayView bytes) {
+        std::memcpy(at, bytes.data(), size_t(bytes.size()));
+        return at + bytes.size();
+    };
     try {
         ArchiveFile file(fileName, definition.layout.size());
         file.OpenOrCreate();
@@ -150,18 +159,22 @@ TextGrid load(const QString &fileName, const Definition &definition)
         // About a tenth of a record's room is in use in a typical archive.
         grid.reserve(count, qsizetype(count) * (definition.layout.size() / 10));
         file.scan([&](int, const char *record) {
-            for (const auto &[field, joined] : places) {
-                if (joined.offset < 0)
-                    grid.addCell(fieldBytes(record, field));
-                else
-                    grid.addCell(fieldBytes(record, field), fieldBytes(record, joined));
+            char *at = row.data();
+            for (size_t c = 0; c < places.size(); ++c) {
+                const auto &[field, joined] = places[c];
+                at = put(at, fieldBytes(record, field));
+                if (joined.offset >= 0) {
+                    *at++ = ' ';
+                    at = put(at, fieldBytes(record, joined));
+                }
+                ends[c] = quint16(at - row.data());
             }
-            grid.endRow();
+            grid.appendRow(QByteArrayView(row.data(), at - row.data()), ends.data());
             return true;
         });
         file.Close();
     } catch (const ArchiveError &) {
-        grid.dropPartialRow(); // the rows read so far stay
+        // The rows read before the failure stay.
     }
     return grid;
 }

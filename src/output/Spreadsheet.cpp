@@ -4,6 +4,8 @@
 #include "storage/FileReplace.h"
 #include "storage/Text.h"
 
+#include <cstring>
+
 namespace dossiera::Spreadsheet {
 
 namespace {
@@ -109,7 +111,19 @@ void appendEscaped(QByteArray &out, QStringView text)
     }
 }
 
-void appendEscapedAnsi(QByteArray &out, QByteArrayView ansi)
+constexpr qsizetype kDataCellSize = sizeof(kDataCell) - 1;
+constexpr qsizetype kCellEndSize = sizeof(kCellEnd) - 1;
+constexpr qsizetype kLongestEntity = 5; // "&amp;"
+
+// The most a data cell of that many stored bytes can take.
+constexpr qsizetype ansiCellRoom(qsizetype bytes)
+{
+    return kDataCellSize + kLongestEntity * bytes + kCellEndSize;
+}
+
+// Writes a data cell from stored bytes at `at`, which has room for it, and
+// returns where it ends. The hot path of a large export: no allocation.
+char *writeAnsiCell(char *at, QByteArrayView ansi)
 {
     qsizetype start = 0;
     qsizetype end = ansi.size();
@@ -117,15 +131,20 @@ void appendEscapedAnsi(QByteArray &out, QByteArrayView ansi)
         ++start;
     while (end > start && isBlank(ansi.at(end - 1)))
         --end;
-    qsizetype run = start; // start of the bytes not yet copied
+    std::memcpy(at, kDataCell, kDataCellSize);
+    at += kDataCellSize;
     for (qsizetype i = start; i < end; ++i) {
-        if (const char *e = entity(ansi.at(i))) {
-            out.append(ansi.data() + run, i - run);
-            out += e;
-            run = i + 1;
+        const char c = ansi.at(i);
+        if (const char *e = entity(c)) {
+            const size_t length = std::strlen(e);
+            std::memcpy(at, e, length);
+            at += length;
+        } else {
+            *at++ = c;
         }
     }
-    out.append(ansi.data() + run, end - run);
+    std::memcpy(at, kCellEnd, kCellEndSize);
+    return at + kCellEndSize;
 }
 
 } // namespace
@@ -164,9 +183,9 @@ void appendCell(QByteArray &out, QStringView text)
 
 void appendAnsiCell(QByteArray &out, QByteArrayView ansi)
 {
-    put(out, kDataCell);
-    appendEscapedAnsi(out, ansi);
-    put(out, kCellEnd);
+    const qsizetype before = out.size();
+    out.resize(before + ansiCellRoom(ansi.size()));
+    out.resize(writeAnsiCell(out.data() + before, ansi) - out.constData());
 }
 
 QByteArray document(const Sheet &sheet, const std::vector<QStringList> &rows)
@@ -213,6 +232,17 @@ Outcome write(const QString &path, const Sheet &sheet, int rowCount, const RowWr
 RowWriter rowsOf(const TextGrid &grid)
 {
     return [&grid](int row, QByteArray &out) {
+        if (!grid.hasEdits()) {
+            // The whole row in place, with room for the worst case made once.
+            const qsizetype before = out.size();
+            out.resize(before + grid.columnCount() * ansiCellRoom(0)
+                       + kLongestEntity * grid.storedRow(row).size());
+            char *at = out.data() + before;
+            for (int column = 0; column < grid.columnCount(); ++column)
+                at = writeAnsiCell(at, grid.storedCell(row, column));
+            out.resize(at - out.constData());
+            return;
+        }
         for (int column = 0; column < grid.columnCount(); ++column) {
             if (const QString *edited = grid.editedText(row, column))
                 appendCell(out, *edited);

@@ -2,48 +2,16 @@
 
 #include "storage/Text.h"
 
-#include <algorithm>
-#include <limits>
 
 namespace dossiera {
 
-namespace {
-constexpr qsizetype kMaxRowBytes = std::numeric_limits<quint16>::max();
-}
-
 TextGrid::TextGrid(int columns) : m_columns(columns) {}
 
-void TextGrid::addCell(QByteArrayView ansi)
+void TextGrid::appendRow(QByteArrayView cells, const quint16 *cellEnds)
 {
-    addCell(ansi, {});
-}
-
-void TextGrid::addCell(QByteArrayView first, QByteArrayView second)
-{
-    const qsizetype rowStart = m_rowStart.back();
-    const bool joined = !second.isNull();
-    // A record is a few kilobytes; a longer row cannot come from one.
-    const qsizetype room = kMaxRowBytes - (m_bytes.size() - rowStart);
-    const qsizetype wanted = first.size() + (joined ? 1 + second.size() : 0);
-    if (wanted <= room) {
-        m_bytes.append(first.data(), first.size());
-        if (joined) {
-            m_bytes.append(' ');
-            m_bytes.append(second.data(), second.size());
-        }
-    }
-    m_cellEnd.push_back(quint16(m_bytes.size() - rowStart));
-}
-
-void TextGrid::endRow()
-{
+    m_bytes.append(cells.data(), cells.size());
+    m_cellEnd.insert(m_cellEnd.end(), cellEnds, cellEnds + m_columns);
     m_rowStart.push_back(m_bytes.size());
-}
-
-void TextGrid::dropPartialRow()
-{
-    m_bytes.truncate(m_rowStart.back());
-    m_cellEnd.resize(size_t(rowCount()) * size_t(m_columns));
 }
 
 void TextGrid::reserve(int rows, qsizetype bytes)
@@ -67,6 +35,12 @@ const QString *TextGrid::editedText(int row, int column) const
         return nullptr;
     const auto it = m_edited.constFind(key(row, column));
     return it == m_edited.constEnd() ? nullptr : &it.value();
+}
+
+QByteArrayView TextGrid::storedRow(int row) const
+{
+    const qsizetype start = m_rowStart[size_t(row)];
+    return QByteArrayView(m_bytes.constData() + start, m_rowStart[size_t(row) + 1] - start);
 }
 
 QString TextGrid::text(int row, int column) const

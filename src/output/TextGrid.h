@@ -20,17 +20,16 @@ public:
     int columnCount() const { return m_columns; }
     int rowCount() const { return int(m_rowStart.size()) - 1; }
 
-    // Adds a row: call addCell once per column, then endRow.
-    void addCell(QByteArrayView ansi);
-    // A cell of two parts joined by a blank.
-    void addCell(QByteArrayView first, QByteArrayView second);
-    void endRow();
-    // Drops the cells added since the last endRow.
-    void dropPartialRow();
+    // Adds a row: its cells' bytes back to back, and where each cell ends
+    // (columnCount() offsets from the row's start, at most 65,535).
+    void appendRow(QByteArrayView cells, const quint16 *cellEnds);
     void reserve(int rows, qsizetype bytes);
 
     // The cell as read from the archive.
     QByteArrayView storedCell(int row, int column) const;
+    // All the stored cells of the row, back to back.
+    QByteArrayView storedRow(int row) const;
+    bool hasEdits() const { return !m_edited.isEmpty(); }
     // The user's text for the cell, or null when it was not edited.
     const QString *editedText(int row, int column) const;
     // What the cell shows.

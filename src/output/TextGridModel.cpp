@@ -1,15 +1,15 @@
 #include "output/TextGridModel.h"
 
+#include <vector>
+
 namespace dossiera {
 
 TextGridModel::TextGridModel(const ArchiveGrids::Definition &definition, QObject *parent)
     : QAbstractTableModel(parent), m_definition(definition), m_grid(int(definition.columns.size()))
 {
-    for (int row = 0; row < InitialRows; ++row) {
-        for (int column = 0; column < m_grid.columnCount(); ++column)
-            m_grid.addCell({});
-        m_grid.endRow();
-    }
+    const std::vector<quint16> empty(size_t(m_grid.columnCount()), 0);
+    for (int row = 0; row < InitialRows; ++row)
+        m_grid.appendRow({}, empty.data());
 }
 
 void TextGridModel::setGrid(TextGrid grid)
