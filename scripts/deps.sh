@@ -9,6 +9,8 @@ DOSSIERA_PACKAGES=(
   qt6-translations-l10n qt6-base-private-dev
 )
 DOSSIERA_TEST_PACKAGES=(poppler-utils libsqlite3-dev)
+# Exported files read back by the programs that open them.
+DOSSIERA_TEST_PACKAGES+=(libreoffice-calc-nogui libical-dev)
 
 dossiera_install_packages() {
   local missing=() pkg

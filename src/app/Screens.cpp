@@ -26,6 +26,9 @@
 #include "diary/TfrmDaConfermare.h"
 #include "diary/TfrmNonConfermati.h"
 #include "diary/TfrmTrovaScadenzario.h"
+#include "output/TfrmExpClienti.h"
+#include "output/TfrmExpPratiche.h"
+#include "output/TfrmExpScadenzario.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -68,20 +71,20 @@ std::vector<std::function<QWidget *()>> factories()
         shell("frmInfo", " Informazioni su Dossiera"),
         make<TfrmPartitaIva>(),
         shell("frmSplash", " Dossiera - Studio Dossiera Software"),
-        shell("frmExpClienti", " Esporta archivio Clienti in Microsoft Excel"),
+        make<TfrmExpClienti>(),
         make<TfrmRicontatta>(),
         make<TfrmClienti>(),
         make<TfrmTrovaClienti>(),
         make<TfrmPratica>(),
         make<TfrmTrovaPratica>(),
         make<TfrmUrgenti>(),
-        shell("frmExpPratiche", " Esporta archivio pratiche in Microsoft Excel"),
+        make<TfrmExpPratiche>(),
         make<TfrmDettagli>(),
         make<TfrmScadenzario>(),
         make<TfrmExpImminenti>(),
         make<TfrmExpGiornaliere>(),
         make<TfrmExpMensili>(),
-        shell("frmExpScadenzario", " Esporta archivio scadenze e appuntamenti"),
+        make<TfrmExpScadenzario>(),
         make<TfrmConfermati>(),
         make<TfrmNonConfermati>(),
         make<TfrmTrovaScadenzario>(),

@@ -13,6 +13,7 @@
 #include "clients/Provinces.h"
 #include "clients/SchedaCliente.h"
 #include "clients/TfrmTrovaClienti.h"
+#include "output/TfrmExpPratiche.h"
 #include "platform/Platform.h"
 #include "ui/RecordForm.h"
 #include "storage/RecordCursor.h"
@@ -143,7 +144,7 @@ void TfrmPratica::buildControls()
     QToolButton *cmdUltimo = add("cmdUltimo", "ultimo", QStringLiteral("Ultima"),
         QStringLiteral("Visualizza l'ultima scheda in archivio."));
     bar->addStretch();
-    add("cmdExcel", "esporta", QStringLiteral("Esporta"),
+    QToolButton *cmdExcel = add("cmdExcel", "esporta", QStringLiteral("Esporta"),
         QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."));
     add("cmdGuida", "guida", QStringLiteral("Guida"), QStringLiteral("Visualizza la guida in linea."));
     QToolButton *cmdEsci = add("cmdEsci", "esci", QStringLiteral("Esci"),
@@ -296,6 +297,7 @@ void TfrmPratica::buildControls()
     connect(cmdAvanti, &QToolButton::clicked, this, &TfrmPratica::cmdAvantiClick);
     connect(cmdUltimo, &QToolButton::clicked, this, &TfrmPratica::cmdUltimoClick);
     connect(cmdEsci, &QToolButton::clicked, this, &TfrmPratica::close);
+    connect(cmdExcel, &QToolButton::clicked, this, &TfrmPratica::cmdExcelClick);
     connect(impApertura, &QToolButton::clicked, this, &TfrmPratica::impAperturaClick);
     connect(impChiusura, &QToolButton::clicked, this, &TfrmPratica::impChiusuraClick);
     connect(btnElenco, &QPushButton::clicked, this, &TfrmPratica::btnElencoClick);
@@ -468,6 +470,12 @@ void TfrmPratica::btnCodFiscClick()
 void TfrmPratica::btnPartitaIvaClick()
 {
     CheckDialogs::vatNumber(this, m_partitaIva->text());
+}
+
+void TfrmPratica::cmdExcelClick()
+{
+    TfrmExpPratiche dialog(this);
+    dialog.exec();
 }
 
 } // namespace dossiera

@@ -69,6 +69,7 @@ public:
     void btnElencoClick();
     void btnCodFiscClick();
     void btnPartitaIvaClick();
+    void cmdExcelClick();
 
 protected:
     void showEvent(QShowEvent *event) override;

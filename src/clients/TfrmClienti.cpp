@@ -10,6 +10,7 @@
 #include "clients/TfrmAllegaCartella.h"
 #include "clients/TfrmRicontatta.h"
 #include "clients/TfrmTrovaClienti.h"
+#include "output/TfrmExpClienti.h"
 #include "platform/Platform.h"
 #include "storage/ArchiveFile.h"
 #include "ui/RecordForm.h"
@@ -236,8 +237,9 @@ QWidget *TfrmClienti::buildCommands()
     connect(add("cmdFile", "allega", "Allegati", "Allega file alla scheda corrente."),
             &QToolButton::clicked, this, &TfrmClienti::cmdFileClick);
     panel->addSeparator();
-    // Their screens are connected as they arrive.
-    add("cmdEsporta", "esporta", "Esporta", "Esporta le schede in archivio in un file di Microsoft Excel.");
+    connect(add("cmdEsporta", "esporta", "Esporta",
+                "Esporta le schede in archivio in un file di Microsoft Excel."),
+            &QToolButton::clicked, this, &TfrmClienti::cmdEsportaClick);
     add("cmdStampa", "stampa", "Stampa", "Stampa la scheda corrente.");
     add("cmdAnteprima", "anteprima", "Anteprima", "Visualizza l'anteprima di stampa.");
     add("cmdPDF", "pdf", "PDF", "Esporta la scheda in formato PDF.");
@@ -518,6 +520,12 @@ void TfrmClienti::btnCartaClick()
 void TfrmClienti::btnIbanClick()
 {
     CheckDialogs::iban(this, Text::trimmed(box("txtIban")->text()));
+}
+
+void TfrmClienti::cmdEsportaClick()
+{
+    TfrmExpClienti dialog(this);
+    dialog.exec();
 }
 
 } // namespace dossiera

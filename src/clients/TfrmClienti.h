@@ -54,6 +54,7 @@ public:
     void btnPartitaIvaClick();
     void btnCartaClick();
     void btnIbanClick();
+    void cmdEsportaClick();
 
 protected:
     void showEvent(QShowEvent *event) override;

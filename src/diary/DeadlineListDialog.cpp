@@ -1,111 +1,31 @@
 #include "diary/DeadlineListDialog.h"
 
-#include "ui/ArchiveKit.h"
-#include "ui/KeyRules.h"
 #include "diary/DeadlineTableModel.h"
 #include "diary/TfrmScadenzario.h"
+#include "output/ExportProcedure.h"
 #include "platform/Platform.h"
 
-#include <QFontMetrics>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
 #include <QShowEvent>
-#include <QTableView>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace dossiera {
 
 namespace {
 
 // Column widths in pixels, chosen for the usual length of each column.
-constexpr int kWidths[DeadlineList::ColumnCount] = {
+const QList<int> kWidths = {
     44, 96, 118, 190, 140, 160, 240, 120, 100, 96, 96, 130, 170, 240, 170, 110, 140, 170, 150, 220, 110,
 };
 
 } // namespace
 
 DeadlineListDialog::DeadlineListDialog(QWidget *owner, const QString &objectName,
-                                       const QString &caption)
-    : FixedDialog(owner)
+                                       const QString &caption, const Spreadsheet::Sheet &sheet)
+    : GridDialog(owner, objectName, caption), m_sheet(sheet)
 {
-    setObjectName(objectName);
-    setWindowTitle(caption);
-
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(10, 10, 10, 10);
-    outer->setSpacing(8);
-
-    auto *container = new QFrame(this);
-    container->setObjectName(QStringLiteral("panContainer"));
-    auto *containerLayout = new QVBoxLayout(container);
-    containerLayout->setContentsMargins(0, 0, 0, 0);
-
     m_model = new DeadlineTableModel(this);
-    m_grid = new QTableView(container);
-    m_grid->setObjectName(QStringLiteral("grdRecords"));
-    m_grid->setModel(m_model);
-    m_grid->setAlternatingRowColors(true);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setWordWrap(false);
-    m_grid->verticalHeader()->setVisible(false);
-    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grid->verticalHeader()->setDefaultSectionSize(22);
-    m_grid->horizontalHeader()->setHighlightSections(false);
-    m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // Wide enough for the usual contents and for the whole header.
-    QFont headerFont = m_grid->horizontalHeader()->font();
-    headerFont.setBold(true);
-    const QFontMetrics headerMetrics(headerFont);
-    for (int c = 0; c < DeadlineList::ColumnCount; ++c)
-        m_grid->setColumnWidth(c, std::max(kWidths[c], headerMetrics.horizontalAdvance(DeadlineList::headers().at(c)) + 22));
-    m_grid->setStyleSheet(QStringLiteral(
-        "QTableView { alternate-background-color: #eef4fb; gridline-color: #d5dde8; }"
-        "QHeaderView::section { background: #e2e8f0; padding: 3px 5px; border: none;"
-        " border-right: 1px solid #cbd5e0; border-bottom: 1px solid #cbd5e0; font-weight: bold; }"));
-    containerLayout->addWidget(m_grid);
-    outer->addWidget(container, 1);
-
-    auto *bottom = new QFrame(this);
-    bottom->setObjectName(QStringLiteral("shpSfondo"));
-    auto *bottomLayout = new QHBoxLayout(bottom);
-    bottomLayout->setContentsMargins(0, 0, 0, 0);
-    bottomLayout->setSpacing(6);
-
-    auto *infoFrame = new QFrame(bottom);
-    infoFrame->setObjectName(QStringLiteral("shpInfo"));
-    auto *infoLayout = new QHBoxLayout(infoFrame);
-    infoLayout->setContentsMargins(0, 0, 0, 0);
-    m_info = ArchiveKit::hintStrip(infoFrame, QStringLiteral("Esportazione archivio in Microsoft Excel."));
-    infoLayout->addWidget(m_info);
-    bottomLayout->addWidget(infoFrame, 1, Qt::AlignVCenter);
-
-    ArchiveKit::command(bottom, QStringLiteral("cmdEsporta"), QStringLiteral("esporta"),
-                        QStringLiteral("Esporta"),
-                        QStringLiteral("Esporta l'archivio in formato Microsoft Excel."), m_info);
-    ArchiveKit::command(bottom, QStringLiteral("cmdGuida"), QStringLiteral("guida"),
-                        QStringLiteral("Guida"),
-                        QStringLiteral("Visualizza la pagina della guida sensibile al contesto."), m_info);
-    QToolButton *exit = ArchiveKit::command(bottom, QStringLiteral("cmdEsci"), QStringLiteral("esci"),
-                                            QStringLiteral("Esci"),
-                                            QStringLiteral("Esci da questo ambiente di lavoro."), m_info);
-    for (const char *name : {"cmdEsporta", "cmdGuida", "cmdEsci"})
-        bottomLayout->addWidget(bottom->findChild<QToolButton *>(QLatin1StringView(name)));
-    outer->addWidget(bottom);
-
-    connect(exit, &QToolButton::clicked, this, &QDialog::close);
-
-    for (QWidget *background : {static_cast<QWidget *>(this), static_cast<QWidget *>(container),
-                                static_cast<QWidget *>(m_grid), m_grid->viewport(),
-                                static_cast<QWidget *>(bottom), static_cast<QWidget *>(infoFrame)})
-        KeyRules::clearHintOver(m_info, background);
-
-    resize(1100, 560);
-    setFixedSize(1100, 560);
+    setGridModel(m_model, kWidths);
+    connect(exportButton(), &QToolButton::clicked, this, &DeadlineListDialog::cmdEsportaClick);
 }
 
 QDate DeadlineListDialog::calendarDate() const
@@ -119,7 +39,7 @@ QDate DeadlineListDialog::calendarDate() const
 
 void DeadlineListDialog::showEvent(QShowEvent *event)
 {
-    FixedDialog::showEvent(event);
+    GridDialog::showEvent(event);
     if (!m_filled && !event->spontaneous()) {
         m_filled = true;
         fill();
@@ -131,6 +51,15 @@ void DeadlineListDialog::fill()
     DeadlineList::Result result = collect();
     if (result.replaced)
         m_model->setRows(std::move(result.rows));
+}
+
+void DeadlineListDialog::cmdEsportaClick()
+{
+    const std::vector<DeadlineList::Row> &rows = m_model->rows();
+    // The empty rows of a grid that found no records are not deadlines.
+    const int count = m_model->holdsRecords() ? int(rows.size()) : 0;
+    ExportProcedure::run(this, m_sheet, count,
+                         Spreadsheet::rowsOf(rows, DeadlineList::colData, DeadlineList::colCodice));
 }
 
 } // namespace dossiera

@@ -1,25 +1,22 @@
 #pragma once
 // What the imminent, daily and monthly deadline lists have in common: the
-// 21-column grid, the export, help and exit pictures with their hints, and
-// the filling of the grid when the dialog is first shown.
+// 21-column grid, the export, help and exit pictures with their hints, the
+// filling of the grid when the dialog is first shown, and the export of the
+// grid to the list's spreadsheet file.
 
-#include "ui/ScreenBase.h"
+#include "ui/GridDialog.h"
 #include "diary/DeadlineList.h"
+#include "output/Spreadsheet.h"
 
 #include <QDate>
-
-class QLabel;
-class QTableView;
-class QToolButton;
 
 namespace dossiera {
 
 class DeadlineTableModel;
 
-class DeadlineListDialog : public FixedDialog {
+class DeadlineListDialog : public GridDialog {
     Q_OBJECT
 public:
-    QTableView *grid() const { return m_grid; }
     DeadlineTableModel *model() const { return m_model; }
 
     // The date of the calendar of the diary screen: the day or month the
@@ -28,8 +25,12 @@ public:
     void setCalendarDate(const QDate &date) { m_calendarDate = date; }
     QDate calendarDate() const;
 
+    // Writes the grid's rows, columns 1 to 20, to the list's spreadsheet.
+    void cmdEsportaClick();
+
 protected:
-    DeadlineListDialog(QWidget *owner, const QString &objectName, const QString &caption);
+    DeadlineListDialog(QWidget *owner, const QString &objectName, const QString &caption,
+                       const Spreadsheet::Sheet &sheet);
 
     // Reads the year file of this list.
     virtual DeadlineList::Result collect() const = 0;
@@ -39,9 +40,8 @@ protected:
 private:
     void fill();
 
-    QTableView *m_grid = nullptr;
     DeadlineTableModel *m_model = nullptr;
-    QLabel *m_info = nullptr;
+    const Spreadsheet::Sheet &m_sheet;
     QDate m_calendarDate;
     bool m_filled = false;
 };

@@ -1,9 +1,12 @@
 #include "diary/TfrmExpGiornaliere.h"
 
+#include "output/ExportSheets.h"
+
 namespace dossiera {
 
 TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget *parent)
-    : DeadlineListDialog(parent, QStringLiteral("frmExpGiornaliere"), QStringLiteral(" Scadenze del giorno"))
+    : DeadlineListDialog(parent, QStringLiteral("frmExpGiornaliere"), QStringLiteral(" Scadenze del giorno"),
+                         ExportSheets::daily())
 {
 }
 

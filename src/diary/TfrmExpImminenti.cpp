@@ -1,11 +1,13 @@
 #include "diary/TfrmExpImminenti.h"
 
+#include "output/ExportSheets.h"
 #include "platform/Platform.h"
 
 namespace dossiera {
 
 TfrmExpImminenti::TfrmExpImminenti(QWidget *parent)
-    : DeadlineListDialog(parent, QStringLiteral("frmExpImminenti"), QStringLiteral(" Scadenze imminenti"))
+    : DeadlineListDialog(parent, QStringLiteral("frmExpImminenti"), QStringLiteral(" Scadenze imminenti"),
+                         ExportSheets::imminent())
 {
 }
 

@@ -1,9 +1,12 @@
 #include "diary/TfrmExpMensili.h"
 
+#include "output/ExportSheets.h"
+
 namespace dossiera {
 
 TfrmExpMensili::TfrmExpMensili(QWidget *parent)
-    : DeadlineListDialog(parent, QStringLiteral("frmExpMensili"), QStringLiteral(" Scadenze del mese"))
+    : DeadlineListDialog(parent, QStringLiteral("frmExpMensili"), QStringLiteral(" Scadenze del mese"),
+                         ExportSheets::monthly())
 {
 }
 

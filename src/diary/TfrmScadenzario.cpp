@@ -14,6 +14,7 @@
 #include "diary/TfrmTrovaScadenzario.h"
 #include "cases/SchedaPratica.h"
 #include "cases/TfrmTrovaPratica.h"
+#include "output/TfrmExpScadenzario.h"
 #include "platform/Platform.h"
 #include "storage/AppPaths.h"
 #include "storage/ArchiveFile.h"
@@ -658,6 +659,7 @@ void TfrmScadenzario::setUpEntryRules()
     connectCommand("cmdDaEffettuare", &TfrmScadenzario::cmdDaEffettuareClick);
     connectCommand("cmdEffettuate", &TfrmScadenzario::cmdEffettuateClick);
     connectCommand("cmdDaConfermare", &TfrmScadenzario::cmdDaConfermareClick);
+    connectCommand("cmdEsporta", &TfrmScadenzario::cmdEsportaClick);
     connect(findChild<QToolButton *>(QStringLiteral("cmdEsci")), &QToolButton::clicked, this, &QWidget::close);
     connect(findChild<QToolButton *>(QStringLiteral("cmdPrimo")), &QToolButton::clicked, this,
             [this] { if (m_navigator) m_navigator->first(); });
@@ -970,6 +972,13 @@ void TfrmScadenzario::cmdDaConfermareClick()
     TfrmDaConfermare list(this);
     list.setYearFile(m_yearFile);
     list.exec();
+}
+
+void TfrmScadenzario::cmdEsportaClick()
+{
+    TfrmExpScadenzario dialog(this);
+    dialog.setYearFile(m_yearFile);
+    dialog.exec();
 }
 
 } // namespace dossiera

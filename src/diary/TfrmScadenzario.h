@@ -75,6 +75,7 @@ private:
     void cmdDaEffettuareClick();
     void cmdEffettuateClick();
     void cmdDaConfermareClick();
+    void cmdEsportaClick();
     void clearEditor();
     void resetComboSelections();
     bool failCheck(const QString &message, QWidget *focus, bool plain = false);

@@ -27,11 +27,6 @@ bool writeAt(SysCalls &sys, int fd, const char *data, qint64 size, off_t offset)
     return true;
 }
 
-bool writeAll(SysCalls &sys, int fd, const QByteArray &contents)
-{
-    return writeAt(sys, fd, contents.constData(), contents.size(), 0) && sys.fdatasync(fd) == 0;
-}
-
 bool copyContents(SysCalls &sys, int from, int to)
 {
     QByteArray buffer(1 << 20, Qt::Uninitialized);
@@ -68,21 +63,72 @@ int createTemporaryIn(SysCalls &sys, const QString &folder, QByteArray &name)
 
 } // namespace
 
-bool replaceFile(const QString &path, const QByteArray &contents)
+ReplacingFile::ReplacingFile(const QString &path) : m_path(path) {}
+
+ReplacingFile::~ReplacingFile()
 {
-    SysCalls &sys = SysCalls::current();
-    const QByteArray target = QFile::encodeName(path);
-    const QByteArray temporary = target + ".new-" + QByteArray::number(::getpid());
-    const int fd = sys.open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (fd < 0)
+    abandon();
+}
+
+bool ReplacingFile::open()
+{
+    abandon();
+    m_failed = false;
+    m_written = 0;
+    m_fd = createTemporaryIn(SysCalls::current(), QFileInfo(m_path).path(), m_temporary);
+    if (m_fd < 0)
+        m_temporary.clear();
+    return m_fd >= 0;
+}
+
+bool ReplacingFile::write(QByteArrayView bytes)
+{
+    if (m_fd < 0 || m_failed)
         return false;
-    const bool written = writeAll(sys, fd, contents);
-    const bool closed = sys.close(fd) == 0;
-    if (!written || !closed || sys.rename(temporary.constData(), target.constData()) != 0) {
-        sys.unlink(temporary.constData());
+    if (!writeAt(SysCalls::current(), m_fd, bytes.data(), bytes.size(), off_t(m_written))) {
+        m_failed = true;
         return false;
     }
+    m_written += bytes.size();
     return true;
+}
+
+bool ReplacingFile::commit()
+{
+    if (m_fd < 0 || m_failed) {
+        abandon();
+        return false;
+    }
+    SysCalls &sys = SysCalls::current();
+    const bool synced = sys.fdatasync(m_fd) == 0;
+    const bool closed = sys.close(m_fd) == 0;
+    m_fd = -1;
+    if (!synced || !closed
+        || sys.rename(m_temporary.constData(), QFile::encodeName(m_path).constData()) != 0) {
+        abandon();
+        return false;
+    }
+    m_temporary.clear();
+    return true;
+}
+
+void ReplacingFile::abandon()
+{
+    SysCalls &sys = SysCalls::current();
+    if (m_fd >= 0) {
+        sys.close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_temporary.isEmpty()) {
+        sys.unlink(m_temporary.constData());
+        m_temporary.clear();
+    }
+}
+
+bool replaceFile(const QString &path, const QByteArray &contents)
+{
+    ReplacingFile file(path);
+    return file.open() && file.write(contents) && file.commit();
 }
 
 bool copyFile(const QString &source, const QString &target)

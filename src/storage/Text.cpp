@@ -14,7 +14,8 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-// Byte for one UTF-16 unit, or -1 when the code page has none.
+} // namespace
+
 int ansiByte(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
@@ -28,6 +29,8 @@ int ansiByte(char16_t c)
         return c;
     return -1;
 }
+
+namespace {
 
 char bestFit(QStringView character)
 {

@@ -18,6 +18,8 @@ QByteArray toAnsi(const QString &text);
 // has no byte of its own in the code page (no best fit).
 std::optional<QByteArray> toAnsiExact(const QString &text);
 QString fromAnsi(const QByteArray &bytes);
+// The Windows-1252 byte of one UTF-16 unit, or -1 when the code page has none.
+int ansiByte(char16_t c);
 QString fromAnsi(const char *data, qsizetype size);
 
 // Upper- and lower-casing that change only the letters a to z.

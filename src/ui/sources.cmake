@@ -11,3 +11,5 @@ target_sources(dossiera_gui PRIVATE
   src/ui/RowListModel.h src/ui/RowListModel.cpp
   src/ui/RecordListDialog.h src/ui/RecordListDialog.cpp
   src/ui/RecordSearchDialog.h src/ui/RecordSearchDialog.cpp)
+target_sources(dossiera_gui PRIVATE
+  src/ui/GridDialog.h src/ui/GridDialog.cpp)

@@ -1,0 +1,20 @@
+#include "output/TfrmExpPratiche.h"
+
+#include "cases/SchedaPratica.h"
+#include "output/ExportSheets.h"
+
+namespace dossiera {
+
+TfrmExpPratiche::TfrmExpPratiche(QWidget *parent)
+    : ArchiveExportDialog(parent, QStringLiteral("frmExpPratiche"),
+                          QStringLiteral(" Esporta archivio pratiche in Microsoft Excel"),
+                          ArchiveGrids::cases(), ExportSheets::cases())
+{
+}
+
+QString TfrmExpPratiche::archiveFileName() const
+{
+    return SchedaPratica::fileName();
+}
+
+} // namespace dossiera

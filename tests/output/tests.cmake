@@ -1,0 +1,19 @@
+# Export: the spreadsheet file and the archive grids (core only), the export
+# screens driven as a user drives them, and the files read back by LibreOffice.
+dossiera_add_test(tst_spreadsheet output/tst_spreadsheet.cpp support/FailingSysCalls.h CORE)
+target_compile_definitions(tst_spreadsheet PRIVATE
+  DOSSIERA_OUTPUT_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/output/fixtures")
+dossiera_add_test(tst_exportscreens output/tst_exportscreens.cpp diary/DeadlineFile.h support/FailingSysCalls.h)
+dossiera_add_test(tst_libreoffice output/tst_libreoffice.cpp CORE)
+# The diary as a calendar, read back by libical where it is installed.
+dossiera_add_test(tst_icalendar output/tst_icalendar.cpp diary/DeadlineFile.h CORE)
+target_compile_definitions(tst_icalendar PRIVATE
+  DOSSIERA_OUTPUT_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/output/fixtures")
+find_package(PkgConfig QUIET)
+if(PkgConfig_FOUND)
+  pkg_check_modules(DOSSIERA_LIBICAL QUIET IMPORTED_TARGET libical)
+endif()
+if(DOSSIERA_LIBICAL_FOUND)
+  target_link_libraries(tst_icalendar PRIVATE PkgConfig::DOSSIERA_LIBICAL)
+  target_compile_definitions(tst_icalendar PRIVATE DOSSIERA_HAVE_LIBICAL)
+endif()

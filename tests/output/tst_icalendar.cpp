@@ -1,0 +1,261 @@
+// The diary as an iCalendar file: the lines of two small deadlines against a
+// file written by hand from RFC 5545, escaping and folding, records left out,
+// stable UIDs, and every event read back by libical. Core only: no window.
+
+#include "TempDataDir.h"
+#include "diary/DeadlineFile.h"
+
+#include "output/ICalendar.h"
+
+#include <QFile>
+
+#include <memory>
+#include <QTest>
+
+#ifdef DOSSIERA_HAVE_LIBICAL
+#include <libical/ical.h>
+#endif
+
+using namespace dossiera;
+using namespace dossiera::test;
+namespace DF = dossiera::test::DeadlineFile;
+
+namespace {
+
+const QDateTime kStamp(QDate(2026, 12, 12), QTime(8, 30), Qt::UTC);
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QStringLiteral(DOSSIERA_OUTPUT_FIXTURES "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray firstRecord()
+{
+    return DF::deadline("20", "Aprile", 4, "2026", "16", "30", "5", "Rossi, Mario")
+        .put(DF::kDettagli, "Versamento F24; saldo")
+        .put(DF::kProtocollo, "12/A")
+        .put(DF::kOfficina, "Bonifico")
+        .put(DF::kCosto, "1250,00")
+        .put(DF::kNote, "Portare C:\\dati")
+        .flag(DF::kDaConfermare, true)
+        .bytes();
+}
+
+QByteArray secondRecord()
+{
+    return DF::deadline("02", "Gennaio", 1, "2026", "08", "15", "abc", "Neri")
+        .put(DF::kOggetto, QString())
+        .put(DF::kDettagli, "Appuntamento presso l'Agenzia delle Entrate per la definizione agevolata")
+        .flag(DF::kEffettuata, true)
+        .bytes();
+}
+
+QList<QByteArray> unfoldedLines(const QByteArray &file)
+{
+    QByteArray unfolded = file;
+    unfolded.replace("\r\n ", "");
+    QList<QByteArray> lines = unfolded.split('\n');
+    for (QByteArray &line : lines)
+        line.chop(line.endsWith('\r') ? 1 : 0);
+    return lines;
+}
+
+QList<QByteArray> uids(const QByteArray &file)
+{
+    QList<QByteArray> found;
+    for (const QByteArray &line : unfoldedLines(file)) {
+        if (line.startsWith("UID:"))
+            found << line.mid(4);
+    }
+    return found;
+}
+
+} // namespace
+
+class TestICalendar : public QObject {
+    Q_OBJECT
+
+private slots:
+    void twoDeadlinesMatchHandWrittenFile()
+    {
+        ICalendar::Writer writer(kStamp);
+        QVERIFY(writer.add(firstRecord().constData(), 2026, 1));
+        QVERIFY(writer.add(secondRecord().constData(), 2026, 2));
+        const QByteArray expected = fixture(QStringLiteral("two.ics"));
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(writer.finish(), expected);
+        QCOMPARE(writer.events(), 2);
+        QCOMPARE(writer.leftOut(), 0);
+    }
+
+    void escaping_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("escaped");
+        QTest::newRow("plain") << "Versamento F24" << QByteArray("Versamento F24");
+        QTest::newRow("comma") << "Rossi, Mario" << QByteArray("Rossi\\, Mario");
+        QTest::newRow("semicolon") << "a;b" << QByteArray("a\\;b");
+        QTest::newRow("backslash") << "C:\\dati" << QByteArray("C:\\\\dati");
+        QTest::newRow("CRLF") << "riga 1\r\nriga 2" << QByteArray("riga 1\\nriga 2");
+        QTest::newRow("LF and CR alone") << "a\nb\rc" << QByteArray("a\\nb\\nc");
+        QTest::newRow("colon and quotes stay") << "ore 9:30 \"urgente\"" << QByteArray("ore 9:30 \"urgente\"");
+        QTest::newRow("outside ASCII as UTF-8") << "città €" << QByteArray("citt\xC3\xA0 \xE2\x82\xAC");
+    }
+    void escaping()
+    {
+        QFETCH(QString, text);
+        QTEST(ICalendar::escapeText(text), "escaped");
+    }
+
+    void folding_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("folded");
+        const QByteArray a75(75, 'a');
+        QTest::newRow("short") << QByteArray("END:VEVENT") << QByteArray("END:VEVENT\r\n");
+        QTest::newRow("75 octets") << a75 << a75 + "\r\n";
+        QTest::newRow("76 octets") << a75 + "b" << a75 + "\r\n b\r\n";
+        QTest::newRow("two continuations")
+            << a75 + QByteArray(74, 'b') + "c" << a75 + "\r\n " + QByteArray(74, 'b') + "\r\n c\r\n";
+        // "à" takes octets 75 and 76: it moves whole to the next line.
+        QTest::newRow("character across the fold")
+            << QByteArray(74, 'a') + "\xC3\xA0z" << QByteArray(74, 'a') + "\r\n \xC3\xA0z\r\n";
+        QTest::newRow("three-octet character")
+            << QByteArray(73, 'a') + "\xE2\x82\xAC" << QByteArray(73, 'a') + "\r\n \xE2\x82\xAC\r\n";
+    }
+    void folding()
+    {
+        QFETCH(QByteArray, line);
+        QTEST(ICalendar::foldedLine(line), "folded");
+    }
+
+    void foldedLinesStayWithinLimitAndUnfold()
+    {
+        const QByteArray line = "SUMMARY:" + QString(200, QChar(0x20AC)).toUtf8();
+        const QByteArray folded = ICalendar::foldedLine(line);
+        for (const QByteArray &piece : folded.split('\n'))
+            QVERIFY(piece.size() <= 76); // 75 octets and the CR
+        QCOMPARE(unfoldedLines(folded).first(), line);
+        QVERIFY(QString::fromUtf8(folded).indexOf(QChar::ReplacementCharacter) < 0);
+    }
+
+    void recordsLeftOutAreCounted()
+    {
+        TempDataDir dir;
+        QVERIFY(DF::writeFile(dir.file("2026.sca"),
+                              {DF::deadline("29", "Febbraio", 2, "2026", "10", "00", "1").bytes(),
+                               DF::deadline("10", "Marzo", 3, "2026", "25", "00", "1").bytes(),
+                               DF::deadline("11", "Marzo", 3, "2026", "09", "00", "-3").bytes()}));
+        const ICalendar::YearCalendar calendar = ICalendar::fromYearFile("2026.sca", kStamp);
+        QVERIFY(calendar.read);
+        QCOMPARE(calendar.events, 1);
+        QCOMPARE(calendar.leftOut, 2);
+        QCOMPARE(uids(calendar.bytes), QList<QByteArray>{"scadenza-2026-3@scadenzario.dossiera.it"});
+        QVERIFY(!calendar.bytes.contains("VALARM")); // a notice of -3 days has no alarm
+    }
+
+    void emptyYearGivesACalendarWithoutEvents()
+    {
+        TempDataDir dir;
+        const ICalendar::YearCalendar calendar = ICalendar::fromYearFile("2027.sca", kStamp);
+        QVERIFY(calendar.read);
+        QCOMPARE(calendar.events, 0);
+        QVERIFY(calendar.bytes.startsWith("BEGIN:VCALENDAR\r\n"));
+        QVERIFY(calendar.bytes.endsWith("END:VTIMEZONE\r\nEND:VCALENDAR\r\n"));
+    }
+
+    void sameYearFileGivesTheSameUids()
+    {
+        TempDataDir dir;
+        QVERIFY(DF::writeFile(dir.file("2026.sca"), {firstRecord(), secondRecord(), firstRecord()}));
+        const auto first = ICalendar::fromYearFile("2026.sca", kStamp);
+        const auto again = ICalendar::fromYearFile("2026.sca", kStamp.addDays(3));
+        const QList<QByteArray> firstUids = uids(first.bytes);
+        QCOMPARE(firstUids.size(), 3);
+        QCOMPARE(uids(again.bytes), firstUids);
+        QCOMPARE(QSet<QByteArray>(firstUids.begin(), firstUids.end()).size(), 3);
+        QVERIFY(first.bytes != again.bytes); // only DTSTAMP differs
+    }
+
+    void libicalReadsEveryEvent()
+    {
+#ifndef DOSSIERA_HAVE_LIBICAL
+        QSKIP("libical is not installed: the package libical-dev provides it.");
+#else
+        // Everything a year file can hold: Windows-1252 texts with the
+        // characters that iCalendar escapes, and a line break in the notes.
+        const QString client = QStringLiteral("Rossi, Bianchi; Verdi \\ Neri");
+        const QString reason = QStringLiteral("Causale; con, tutto – città «€» e un testo abbastanza lungo "
+                                              "da andare a capo più volte nel file del calendario");
+        const QByteArray third = DF::deadline("31", "Dicembre", 12, "2026", "23", "59", "0", client)
+                                     .put(DF::kDettagli, reason)
+                                     .put(DF::kOggetto, QString())
+                                     .put(DF::kNote, "prima riga\r\nseconda riga")
+                                     .bytes();
+        ICalendar::Writer writer(kStamp);
+        writer.add(firstRecord().constData(), 2026, 1);
+        writer.add(secondRecord().constData(), 2026, 2);
+        writer.add(third.constData(), 2026, 3);
+        const QByteArray file = writer.finish();
+
+        icalcomponent *calendar = icalparser_parse_string(file.constData());
+        QVERIFY(calendar);
+        const std::unique_ptr<icalcomponent, void (*)(icalcomponent *)> owner(calendar, icalcomponent_free);
+        QCOMPARE(icalcomponent_count_errors(calendar), 0);
+        struct Expected {
+            int month, day, hour, minute;
+            QString summary;
+            icalproperty_status status;
+            int alarmDays; // -1: no alarm
+            QString category;
+        };
+        const Expected expected[] = {
+            {4, 20, 16, 30, "Versamento F24; saldo – Rossi, Mario", ICAL_STATUS_TENTATIVE, 5, "Da pagare"},
+            {1, 2, 8, 15, "Appuntamento presso l'Agenzia delle Entrate per la definizione agevolata – Neri",
+             ICAL_STATUS_CONFIRMED, -1, "Pagato"},
+            {12, 31, 23, 59, reason + " – " + client, ICAL_STATUS_CONFIRMED, 0, "Da pagare"},
+        };
+        int n = 0;
+        for (icalcomponent *event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event;
+             event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT), ++n) {
+            QVERIFY(n < 3);
+            const Expected &e = expected[n];
+            const icaltimetype start = icalcomponent_get_dtstart(event);
+            QCOMPARE(start.year, 2026);
+            QCOMPARE(start.month, e.month);
+            QCOMPARE(start.day, e.day);
+            QCOMPARE(start.hour, e.hour);
+            QCOMPARE(start.minute, e.minute);
+            QCOMPARE(QString::fromUtf8(icaltime_get_tzid(start)), QStringLiteral("Europe/Rome"));
+            QCOMPARE(icaldurationtype_as_int(icalcomponent_get_duration(event)), 30 * 60);
+            QCOMPARE(QString::fromUtf8(icalcomponent_get_summary(event)), e.summary);
+            QCOMPARE(icalcomponent_get_status(event), e.status);
+            QCOMPARE(QString::fromUtf8(icalcomponent_get_uid(event)),
+                     QStringLiteral("scadenza-2026-%1@scadenzario.dossiera.it").arg(n + 1));
+            icalproperty *categories = icalcomponent_get_first_property(event, ICAL_CATEGORIES_PROPERTY);
+            QVERIFY(categories);
+            QCOMPARE(QString::fromUtf8(icalproperty_get_categories(categories)), e.category);
+            icalcomponent *alarm = icalcomponent_get_first_component(event, ICAL_VALARM_COMPONENT);
+            QCOMPARE(alarm != nullptr, e.alarmDays >= 0);
+            if (alarm) {
+                const icaltriggertype trigger =
+                    icalproperty_get_trigger(icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY));
+                QCOMPARE(icaldurationtype_as_int(trigger.duration), -e.alarmDays * 86400);
+            }
+        }
+        QCOMPARE(n, 3);
+        icalcomponent *first = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+        QCOMPARE(QString::fromUtf8(icalcomponent_get_description(first)),
+                 QStringLiteral("Pratica: Dichiarazione dei redditi\nProtocollo n.: 12/A\nModalità di pagamento: "
+                                "Bonifico\nImporto: € 1250,00\nNote: Portare C:\\dati"));
+        icalcomponent *last = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT);
+        last = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT);
+        QCOMPARE(QString::fromUtf8(icalcomponent_get_description(last)),
+                 QStringLiteral("Note: prima riga\nseconda riga"));
+#endif
+    }
+};
+
+QTEST_GUILESS_MAIN(TestICalendar)
+#include "tst_icalendar.moc"
