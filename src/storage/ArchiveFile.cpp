@@ -1,6 +1,7 @@
 #include "storage/ArchiveFile.h"
 
 #include "storage/AppPaths.h"
+#include "storage/RewriteJournal.h"
 #include "storage/SysCalls.h"
 
 #include <QFile>
@@ -16,11 +17,22 @@ namespace {
 constexpr off_t kAppendLock = off_t(1) << 40;
 off_t rewriteLock(int index) { return kAppendLock + 1 + index; }
 
+// Some network mounts refuse byte-range locks altogether. There the program
+// writes without them, as copies that never lock always have; any other
+// refusal is an access failure.
+bool locksUnsupported(int error)
+{
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS;
+}
+
 class ByteLock {
 public:
-    ByteLock(int fd, off_t offset) : m_fd(fd), m_offset(offset)
+    enum Wait { Blocking, NonBlocking };
+
+    ByteLock(int fd, off_t offset, Wait wait = Blocking) : m_fd(fd), m_offset(offset)
     {
-        m_locked = SysCalls::current().lockByte(fd, F_WRLCK, offset) == 0;
+        SysCalls &sys = SysCalls::current();
+        m_locked = (wait == Blocking ? sys.lockByte(fd, F_WRLCK, offset) : sys.tryLockByte(fd, offset)) == 0;
         if (!m_locked)
             m_error = errno;
     }
@@ -29,7 +41,13 @@ public:
         if (m_locked)
             SysCalls::current().lockByte(m_fd, F_UNLCK, m_offset);
     }
-    bool locked() const { return m_locked; }
+    ByteLock(const ByteLock &) = delete;
+    ByteLock &operator=(const ByteLock &) = delete;
+
+    // Locked, or on a file system without locks.
+    bool usable() const { return m_locked || locksUnsupported(m_error); }
+    // Another copy holds it (non-blocking attempts only).
+    bool heldElsewhere() const { return !m_locked && (m_error == EAGAIN || m_error == EACCES); }
     int error() const { return m_error; }
 
 private:
@@ -72,6 +90,41 @@ void ArchiveFile::OpenOrCreate()
     if (fd < 0)
         fail(errno);
     m_fd = fd;
+    try {
+        recoverRewrites();
+    } catch (const ArchiveError &) {
+        Close();
+        throw;
+    }
+}
+
+void ArchiveFile::recoverRewrites()
+{
+    const QList<int> journals = RewriteJournal::present(m_path);
+    for (int index : journals)
+        recoverRewrite(index);
+}
+
+void ArchiveFile::recoverRewrite(int index)
+{
+    // Under the record's rewrite lock a journal can only be the leftover of a
+    // copy that stopped half way; while another copy holds the lock its
+    // rewrite is still under way and the journal is its own.
+    const ByteLock lock(m_fd, rewriteLock(index), ByteLock::NonBlocking);
+    if (!lock.usable())
+        return;
+    // One byte more than a whole journal tells an overlong one.
+    const qint64 limit = RewriteJournal::sizeFor(m_recordSize) + 1;
+    const std::optional<QByteArray> bytes = RewriteJournal::read(m_path, index, limit);
+    if (!bytes)
+        return; // finished in the meantime
+    const std::optional<RewriteJournal::Entry> entry = RewriteJournal::decode(*bytes);
+    // A journal cut short was written before its record was touched; one of
+    // another size or past the end is not ours. Neither says anything about
+    // the record.
+    if (entry && entry->recordSize == m_recordSize && entry->index == index && index < Count())
+        writeWhole(entry->record, qint64(index) * m_recordSize);
+    RewriteJournal::remove(m_path, index);
 }
 
 qint64 ArchiveFile::fileSize() const
@@ -98,16 +151,13 @@ void ArchiveFile::Seek(int index)
     m_appending = index == count;
 }
 
-QByteArray ArchiveFile::Read()
+QByteArray ArchiveFile::readWhole(qint64 offset, qint64 size) const
 {
-    if (m_fd < 0 || m_index < 0)
-        fail(EBADF);
-    QByteArray record(m_recordSize, '\0');
+    QByteArray bytes(size, '\0');
     qint64 done = 0;
-    const qint64 offset = qint64(m_index) * m_recordSize;
-    while (done < m_recordSize) {
-        const ssize_t n = SysCalls::current().pread(m_fd, record.data() + done,
-                                                    size_t(m_recordSize - done), off_t(offset + done));
+    while (done < size) {
+        const ssize_t n = SysCalls::current().pread(m_fd, bytes.data() + done, size_t(size - done),
+                                                    off_t(offset + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -116,6 +166,14 @@ QByteArray ArchiveFile::Read()
             fail(EIO); // at or past the end, or an incomplete last record
         done += n;
     }
+    return bytes;
+}
+
+QByteArray ArchiveFile::Read()
+{
+    if (m_fd < 0 || m_index < 0)
+        fail(EBADF);
+    QByteArray record = readWhole(qint64(m_index) * m_recordSize, m_recordSize);
     ++m_index;
     m_appending = false;
     return record;
@@ -147,15 +205,37 @@ void ArchiveFile::Write(const QByteArray &record)
     if (record.size() != m_recordSize)
         fail(EINVAL);
     if (!m_appending && m_index < Count()) {
-        ByteLock lock(m_fd, rewriteLock(m_index));
-        if (!lock.locked())
-            fail(lock.error());
-        writeWhole(record, qint64(m_index) * m_recordSize);
+        rewrite(m_index, record);
         ++m_index;
         m_appending = false;
         return;
     }
     Append(record);
+}
+
+void ArchiveFile::rewrite(int index, const QByteArray &record)
+{
+    const ByteLock lock(m_fd, rewriteLock(index));
+    if (!lock.usable())
+        fail(lock.error());
+    const qint64 offset = qint64(index) * m_recordSize;
+    const QByteArray old = readWhole(offset, m_recordSize);
+    RewriteJournal::write(m_path, m_recordSize, index, old);
+    try {
+        writeWhole(record, offset);
+    } catch (const ArchiveError &) {
+        // Put the old record back at once. Should that fail too, the journal
+        // stays and the next opener puts it back.
+        try {
+            writeWhole(old, offset);
+            RewriteJournal::remove(m_path, index);
+        } catch (const ArchiveError &) {
+        }
+        throw;
+    }
+    // Should the removal fail, the save is reported as failed: the next
+    // opener finds the journal and puts the old record back.
+    RewriteJournal::remove(m_path, index);
 }
 
 int ArchiveFile::Append(const QByteArray &record)
@@ -164,14 +244,42 @@ int ArchiveFile::Append(const QByteArray &record)
         fail(EBADF);
     if (record.size() != m_recordSize)
         fail(EINVAL);
-    ByteLock lock(m_fd, kAppendLock);
-    if (!lock.locked())
+    const ByteLock lock(m_fd, kAppendLock);
+    if (!lock.usable())
         fail(lock.error());
-    const int index = int(fileSize() / m_recordSize);
-    writeWhole(record, qint64(index) * m_recordSize);
+    const qint64 size = fileSize();
+    const int index = int(size / m_recordSize);
+    const qint64 offset = qint64(index) * m_recordSize;
+    // The bytes of an incomplete last record, put back if the append fails.
+    const QByteArray tail = readWhole(offset, size - offset);
+    try {
+        writeWhole(record, offset);
+    } catch (const ArchiveError &) {
+        cutBack(size, offset, tail);
+        throw;
+    }
     m_index = index + 1;
     m_appending = true;
     return index;
+}
+
+void ArchiveFile::cutBack(qint64 size, qint64 tailOffset, const QByteArray &tail) const
+{
+    // Best effort: the failure being reported is the append's own.
+    SysCalls &sys = SysCalls::current();
+    if (sys.ftruncate(m_fd, off_t(size)) != 0)
+        return;
+    qint64 done = 0;
+    while (done < tail.size()) {
+        const ssize_t n = sys.pwrite(m_fd, tail.constData() + done, size_t(tail.size() - done),
+                                     off_t(tailOffset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        done += n;
+    }
+    sys.fdatasync(m_fd);
 }
 
 void ArchiveFile::Close()

@@ -4,7 +4,14 @@
 // place, never removed. Several copies of the program may share the file:
 // appends take an exclusive lock on a byte far past any data, and an in-place
 // rewrite locks its own such byte, so two appends never land on one index
-// and a copy that does not lock is never blocked.
+// and a copy that does not lock is never blocked. On a file system that
+// refuses locks the program writes without them.
+//
+// A failed append leaves the file byte for byte as it was. An in-place
+// rewrite keeps the record's old bytes in a rollback journal until the new
+// ones are durable, and opening the file puts back any record whose rewrite
+// was cut short (RewriteJournal.h): a record is always either the old one
+// or the new one.
 //
 // Every operation that fails throws ArchiveError; the screens turn it into
 // the access-failure message.
@@ -66,7 +73,13 @@ public:
 
 private:
     qint64 fileSize() const;
+    QByteArray readWhole(qint64 offset, qint64 size) const;
     void writeWhole(const QByteArray &record, qint64 offset);
+    void rewrite(int index, const QByteArray &record);
+    // Puts the file back to `size` bytes after a failed append at tailOffset.
+    void cutBack(qint64 size, qint64 tailOffset, const QByteArray &tail) const;
+    void recoverRewrites();
+    void recoverRewrite(int index);
     [[noreturn]] void fail(int error) const;
 
     QString m_path;

@@ -37,13 +37,26 @@ int SysCalls::fdatasync(int fd) { return ::fdatasync(fd); }
 
 int SysCalls::fstat(int fd, struct stat *status) { return ::fstat(fd, status); }
 
+int SysCalls::ftruncate(int fd, off_t length)
+{
+    int result;
+    do {
+        result = ::ftruncate(fd, length);
+    } while (result < 0 && errno == EINTR);
+    return result;
+}
+
+int SysCalls::fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
+
 int SysCalls::rename(const char *from, const char *to) { return ::rename(from, to); }
 
 int SysCalls::unlink(const char *path) { return ::unlink(path); }
 
 int SysCalls::mkdir(const char *path, mode_t mode) { return ::mkdir(path, mode); }
 
-int SysCalls::lockByte(int fd, short type, off_t offset)
+namespace {
+
+int setLock(int fd, int command, short type, off_t offset)
 {
     struct flock lock {};
     lock.l_type = type;
@@ -52,9 +65,21 @@ int SysCalls::lockByte(int fd, short type, off_t offset)
     lock.l_len = 1;
     int result;
     do {
-        result = ::fcntl(fd, F_OFD_SETLKW, &lock);
+        result = ::fcntl(fd, command, &lock);
     } while (result < 0 && errno == EINTR);
     return result;
+}
+
+} // namespace
+
+int SysCalls::lockByte(int fd, short type, off_t offset)
+{
+    return setLock(fd, F_OFD_SETLKW, type, offset);
+}
+
+int SysCalls::tryLockByte(int fd, off_t offset)
+{
+    return setLock(fd, F_OFD_SETLK, F_WRLCK, offset);
 }
 
 void *SysCalls::map(int fd, size_t length)

@@ -16,11 +16,16 @@ public:
     virtual ssize_t pwrite(int fd, const void *buffer, size_t count, off_t offset);
     virtual int fdatasync(int fd);
     virtual int fstat(int fd, struct stat *status);
+    virtual int ftruncate(int fd, off_t length);
+    virtual int fchmod(int fd, mode_t mode);
     virtual int rename(const char *from, const char *to);
     virtual int unlink(const char *path);
     virtual int mkdir(const char *path, mode_t mode);
     // F_OFD_SETLKW lock (type F_WRLCK) or unlock (F_UNLCK) of one byte.
     virtual int lockByte(int fd, short type, off_t offset);
+    // The same write lock without waiting: -1 with EAGAIN (or EACCES) when
+    // another open file description holds it.
+    virtual int tryLockByte(int fd, off_t offset);
     // Read-only shared mapping of the first length bytes of the file; a null
     // pointer (errno set) when the system refuses.
     virtual void *map(int fd, size_t length);

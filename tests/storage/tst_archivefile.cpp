@@ -5,8 +5,11 @@
 #include "TempDataDir.h"
 #include "storage/ArchiveFile.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace dossiera;
@@ -55,6 +58,9 @@ private slots:
     void existingFileIsNeverTruncatedWhenOpeningFails();
     void failingCall_data();
     void failingCall();
+    void refusedLocksFallBackToUnlockedWrites_data();
+    void refusedLocksFallBackToUnlockedWrites();
+    void fullFileSystemLeavesTheFileAsItWas();
     void shortWritesStillWriteWholeRecords();
     void scanVisitsEveryRecordInOrder();
     void concurrentAppendsAndRewrites();
@@ -129,30 +135,39 @@ void ArchiveFileTest::failingCall_data()
     QTest::addColumn<int>("nth");
     QTest::addColumn<int>("error");
     QTest::addColumn<bool>("append"); // else rewrite record 1
-    QTest::newRow("append: disk full") << int(Call::Pwrite) << 1 << ENOSPC << true;
-    QTest::newRow("append: sync fails") << int(Call::Fdatasync) << 1 << EIO << true;
-    QTest::newRow("append: lock refused") << int(Call::Lock) << 1 << ENOLCK << true;
-    QTest::newRow("append: size unknown") << int(Call::Fstat) << 1 << EIO << true;
-    QTest::newRow("rewrite: disk full") << int(Call::Pwrite) << 1 << ENOSPC << false;
-    QTest::newRow("rewrite: sync fails") << int(Call::Fdatasync) << 1 << EIO << false;
-    QTest::newRow("rewrite: lock refused") << int(Call::Lock) << 1 << ENOLCK << false;
+    QTest::addColumn<int>("writeLimit"); // bytes per write, 0 for no limit
+    QTest::newRow("append: disk full") << int(Call::Pwrite) << 1 << ENOSPC << true << 0;
+    QTest::newRow("append: disk full half way") << int(Call::Pwrite) << 2 << ENOSPC << true << R / 2;
+    QTest::newRow("append: sync fails") << int(Call::Fdatasync) << 1 << EIO << true << 0;
+    QTest::newRow("append: lock fails") << int(Call::Lock) << 1 << EDEADLK << true << 0;
+    QTest::newRow("append: size unknown") << int(Call::Fstat) << 1 << EIO << true << 0;
+    QTest::newRow("rewrite: journal cannot be created") << int(Call::Open) << 1 << EACCES << false << 0;
+    QTest::newRow("rewrite: journal disk full") << int(Call::Pwrite) << 1 << ENOSPC << false << 0;
+    QTest::newRow("rewrite: journal sync fails") << int(Call::Fdatasync) << 1 << EIO << false << 0;
+    QTest::newRow("rewrite: disk full") << int(Call::Pwrite) << 2 << ENOSPC << false << 0;
+    QTest::newRow("rewrite: sync fails") << int(Call::Fdatasync) << 2 << EIO << false << 0;
+    QTest::newRow("rewrite: lock fails") << int(Call::Lock) << 1 << EDEADLK << false << 0;
 }
 
+// Whatever call fails, the file is byte for byte what it was, an incomplete
+// last record included, and no journal is left behind.
 void ArchiveFileTest::failingCall()
 {
     QFETCH(int, call);
     QFETCH(int, nth);
     QFETCH(int, error);
     QFETCH(bool, append);
+    QFETCH(int, writeLimit);
     TempDataDir dir;
-    appendRecords({pattern('1'), pattern('2')});
-    const QByteArray before = dir.read(kFile);
+    const QByteArray before = pattern('1') + pattern('2') + pattern('z', 100);
+    dir.write(kFile, before);
 
     ArchiveFile file(kFile, R);
     file.OpenOrCreate();
     file.Seek(append ? 2 : 1);
     FailingSysCalls sys;
     sys.failOn(Call(call), nth, error);
+    sys.limitWritesTo(size_t(writeLimit));
     bool failed = false;
     try {
         file.Write(pattern('x'));
@@ -162,8 +177,92 @@ void ArchiveFileTest::failingCall()
     }
     file.Close();
     QVERIFY(failed);
-    // The records before the failure are intact.
-    QCOMPARE(dir.read(kFile).left(append ? 2 * R : R), before.left(append ? 2 * R : R));
+    QCOMPARE(dir.read(kFile), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{kFile});
+}
+
+void ArchiveFileTest::refusedLocksFallBackToUnlockedWrites_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("append");
+    for (const auto &[name, error] : {std::pair{"ENOLCK", ENOLCK}, {"EOPNOTSUPP", EOPNOTSUPP}, {"ENOSYS", ENOSYS}}) {
+        QTest::addRow("append, %s", name) << error << true;
+        QTest::addRow("rewrite, %s", name) << error << false;
+    }
+}
+
+// A share that refuses byte-range locks still takes saves, written without
+// the lock as copies that never lock always have.
+void ArchiveFileTest::refusedLocksFallBackToUnlockedWrites()
+{
+    QFETCH(int, error);
+    QFETCH(bool, append);
+    TempDataDir dir;
+    appendRecords({pattern('1'), pattern('2')});
+    FailingSysCalls sys;
+    sys.failOn(Call::Lock, 1, error);
+    ArchiveFile file(kFile, R);
+    file.OpenOrCreate();
+    file.Seek(append ? 2 : 1);
+    file.Write(pattern('x'));
+    file.Close();
+    QCOMPARE(dir.read(kFile), pattern('1') + (append ? pattern('2') + pattern('x') : pattern('x')));
+}
+
+// A small tmpfs mounted for the test, unmounted when it ends.
+class SmallFileSystem {
+public:
+    bool mount()
+    {
+        m_mounted = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                               QStringLiteral("-o"), QStringLiteral("size=2m"),
+                                                               QStringLiteral("none"), m_dir.path()})
+                    == 0;
+        return m_mounted;
+    }
+    ~SmallFileSystem()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {m_dir.path()});
+    }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+};
+
+void ArchiveFileTest::fullFileSystemLeavesTheFileAsItWas()
+{
+    SmallFileSystem disk;
+    if (!disk.mount())
+        QSKIP("Mounting a small tmpfs is not allowed here (needs root and mount rights): "
+              "the full-disk test is skipped.");
+    AppPaths::setDataDir(disk.path());
+    const auto restore = qScopeGuard([] { AppPaths::setDataDir(QString()); });
+
+    ArchiveFile file(kFile, R);
+    file.OpenOrCreate();
+    int appended = 0;
+    int error = 0;
+    try {
+        for (;; ++appended)
+            file.Append(stamped(appended % 7, appended, R));
+    } catch (const ArchiveError &e) {
+        error = e.systemError();
+    }
+    QCOMPARE(error, ENOSPC);
+    QVERIFY(appended > 100);
+    // Another try, by a fresh save, fails the same way and changes nothing.
+    QVERIFY_THROWS_EXCEPTION(ArchiveError, file.Append(stamped(0, appended, R)));
+    file.Close();
+
+    QFile stored(disk.path() + u'/' + kFile);
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    const QByteArray bytes = stored.readAll();
+    QCOMPARE(bytes.size(), qsizetype(appended) * R);
+    for (int i = 0; i < appended; ++i)
+        QVERIFY2(bytes.mid(qsizetype(i) * R, R) == stamped(i % 7, i, R), qPrintable(QString::number(i)));
 }
 
 void ArchiveFileTest::shortWritesStillWriteWholeRecords()

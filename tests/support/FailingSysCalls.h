@@ -10,7 +10,7 @@ namespace dossiera::test {
 
 class FailingSysCalls : public SysCalls {
 public:
-    enum class Call { Open, Pread, Pwrite, Fdatasync, Fstat, Lock, Rename, Mkdir, Map };
+    enum class Call { Open, Pread, Pwrite, Fdatasync, Fstat, Lock, Rename, Mkdir, Map, Ftruncate, TryLock, Unlink };
 
     FailingSysCalls() { SysCalls::install(this); }
     ~FailingSysCalls() override { SysCalls::install(nullptr); }
@@ -47,6 +47,15 @@ public:
     int fstat(int fd, struct stat *status) override
     {
         return trip(Call::Fstat) ? -1 : SysCalls::fstat(fd, status);
+    }
+    int ftruncate(int fd, off_t length) override
+    {
+        return trip(Call::Ftruncate) ? -1 : SysCalls::ftruncate(fd, length);
+    }
+    int unlink(const char *path) override { return trip(Call::Unlink) ? -1 : SysCalls::unlink(path); }
+    int tryLockByte(int fd, off_t offset) override
+    {
+        return trip(Call::TryLock) ? -1 : SysCalls::tryLockByte(fd, offset);
     }
     int rename(const char *from, const char *to) override
     {
