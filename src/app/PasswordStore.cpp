@@ -31,18 +31,31 @@ QString keyOf(const QString &line)
     return eq < 0 ? QString() : line.left(eq).trimmed();
 }
 
+QStringList linesOf(const QByteArray &bytes)
+{
+    QString text = Text::fromAnsi(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
 QStringList readLines(bool *exists)
 {
     QFile file(AppPaths::file(PasswordStore::fileName()));
     *exists = file.open(QIODevice::ReadOnly);
     if (!*exists)
         return {};
-    QString text = Text::fromAnsi(file.readAll());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList lines = text.split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return linesOf(file.readAll());
+}
+
+// A value put between double quotes by hand is read without them.
+QString unquoted(const QString &value)
+{
+    if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
+        return value.mid(1, value.size() - 2);
+    return value;
 }
 
 } // namespace
@@ -54,15 +67,20 @@ QString PasswordStore::fileName()
 
 QString PasswordStore::read()
 {
-    bool exists = false;
-    const QStringList lines = readLines(&exists);
+    QFile file(AppPaths::file(fileName()));
+    return file.open(QIODevice::ReadOnly) ? valueIn(file.readAll()) : QString();
+}
+
+QString PasswordStore::valueIn(const QByteArray &fileBytes)
+{
+    const QStringList lines = linesOf(fileBytes);
     bool inSection = false;
     for (const QString &line : lines) {
         QString name;
         if (isSectionLine(line, &name)) {
             inSection = name.compare(kSection, Qt::CaseInsensitive) == 0;
         } else if (inSection && keyOf(line).compare(kKey, Qt::CaseInsensitive) == 0) {
-            return line.mid(line.indexOf(u'=') + 1).trimmed();
+            return unquoted(line.mid(line.indexOf(u'=') + 1).trimmed());
         }
     }
     return {};

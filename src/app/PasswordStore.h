@@ -11,9 +11,12 @@ public:
     static QString fileName();
     // The stored value; a missing file, section or key gives the empty text.
     static QString read();
+    // The same, from the bytes of a password file.
+    static QString valueIn(const QByteArray &fileBytes);
     // Writes the value, creating the file, section or key when missing, and
-    // keeping the rest of the file. The file is replaced whole or not at all;
-    // false when it cannot be written.
+    // keeping the rest of the file. The file is replaced whole or not at all,
+    // keeping its mode; false when it cannot be written (a read-only file
+    // included), and the file is then left as it is.
     static bool write(const QString &value);
 };
 

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
 namespace dossiera {
@@ -61,6 +62,24 @@ int createTemporaryIn(SysCalls &sys, const QString &folder, QByteArray &name)
     return -1;
 }
 
+// The mode of the file as it is, 0 when there is none, nothing when it may
+// not be written. The rename that replaces a file only needs the folder to be
+// writable, so the file's own permission is asked here: opening it for
+// writing (without changing it), and its write bits, which a read-only file
+// lacks even for the administrator.
+std::optional<mode_t> writableMode(SysCalls &sys, const QString &path)
+{
+    const int fd = sys.open(QFile::encodeName(path).constData(), O_WRONLY, 0);
+    if (fd < 0)
+        return errno == ENOENT ? std::optional<mode_t>(0) : std::nullopt;
+    struct stat status {};
+    const bool known = sys.fstat(fd, &status) == 0;
+    sys.close(fd);
+    if (!known || (status.st_mode & 0222) == 0)
+        return std::nullopt;
+    return status.st_mode & 07777;
+}
+
 } // namespace
 
 ReplacingFile::ReplacingFile(const QString &path) : m_path(path) {}
@@ -75,10 +94,20 @@ bool ReplacingFile::open()
     abandon();
     m_failed = false;
     m_written = 0;
-    m_fd = createTemporaryIn(SysCalls::current(), QFileInfo(m_path).path(), m_temporary);
-    if (m_fd < 0)
+    SysCalls &sys = SysCalls::current();
+    const std::optional<mode_t> mode = writableMode(sys, m_path);
+    if (!mode)
+        return false;
+    m_fd = createTemporaryIn(sys, QFileInfo(m_path).path(), m_temporary);
+    if (m_fd < 0) {
         m_temporary.clear();
-    return m_fd >= 0;
+        return false;
+    }
+    if (*mode != 0 && sys.fchmod(m_fd, *mode) != 0) {
+        abandon();
+        return false;
+    }
+    return true;
 }
 
 bool ReplacingFile::write(QByteArrayView bytes)

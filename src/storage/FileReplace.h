@@ -20,7 +20,9 @@ public:
     ReplacingFile(const ReplacingFile &) = delete;
     ReplacingFile &operator=(const ReplacingFile &) = delete;
 
-    // Creates the temporary file; false when it cannot be created.
+    // Creates the temporary file, with the mode of the file it replaces;
+    // false when it cannot be created, or when the file it replaces may not
+    // be written (a read-only one included).
     bool open();
     // Appends bytes; false once any write has failed.
     bool write(QByteArrayView bytes);
@@ -39,6 +41,8 @@ private:
 };
 
 // False when the file could not be replaced; the old one is then untouched.
+// A file that may not be written (a read-only one included) is not replaced.
+// The new file keeps the old one's mode.
 bool replaceFile(const QString &path, const QByteArray &contents);
 
 // Copies source over target (which may exist) through a temporary file in

@@ -24,6 +24,8 @@ private slots:
     void storeWritesAndKeepsTheRestOfTheFile();
     void storeCreatesAMissingFile();
     void failedWriteLeavesTheFileUntouched();
+    void readOnlyFileIsNotReplaced();
+    void replacementKeepsTheFileMode();
 };
 
 void CryptTest::knownEncodings_data()
@@ -86,6 +88,10 @@ void CryptTest::storeReadsOnlyItsSectionAndKey_data()
     QTest::newRow("key missing") << QByteArray("[Accesso]\nAltro=12\n") << "";
     QTest::newRow("section missing") << QByteArray("[Altro]\nValore=12\n") << "";
     QTest::newRow("empty file") << QByteArray() << "";
+    QTest::newRow("between double quotes") << QByteArray("[Accesso]\r\nValore=\"ABCD\"\r\n") << "ABCD";
+    QTest::newRow("quotes and blanks") << QByteArray("[Accesso]\nValore = \"12\" \n") << "12";
+    QTest::newRow("empty quotes") << QByteArray("[Accesso]\nValore=\"\"\n") << "";
+    QTest::newRow("one quote only") << QByteArray("[Accesso]\nValore=\"12\n") << "\"12";
 }
 
 void CryptTest::storeReadsOnlyItsSectionAndKey()
@@ -128,6 +134,33 @@ void CryptTest::failedWriteLeavesTheFileUntouched()
         QCOMPARE(dir.read(QStringLiteral("unins000.dll")), before);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("unins000.dll")});
     }
+}
+
+// A read-only file is refused even to the administrator the tests run as.
+void CryptTest::readOnlyFileIsNotReplaced()
+{
+    TempDataDir dir;
+    const QByteArray before("[Accesso]\r\nValore=OLD\r\n");
+    dir.write(QStringLiteral("unins000.dll"), before);
+    const QString path = dir.file(QStringLiteral("unins000.dll"));
+    const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    QVERIFY(QFile::setPermissions(path, readOnly));
+    QVERIFY(!PasswordStore::write(QStringLiteral("55")));
+    QCOMPARE(dir.read(QStringLiteral("unins000.dll")), before);
+    QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser), readOnly);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("unins000.dll")});
+}
+
+void CryptTest::replacementKeepsTheFileMode()
+{
+    TempDataDir dir;
+    dir.write(QStringLiteral("unins000.dll"), "[Accesso]\r\nValore=OLD\r\n");
+    const QString path = dir.file(QStringLiteral("unins000.dll"));
+    const auto mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(path, mode));
+    QVERIFY(PasswordStore::write(QStringLiteral("55")));
+    QCOMPARE(PasswordStore::read(), QStringLiteral("55"));
+    QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser), mode);
 }
 
 QTEST_GUILESS_MAIN(CryptTest)

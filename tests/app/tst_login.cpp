@@ -54,6 +54,7 @@ private slots:
     void changeRefused();
     void acceptedChangeIsInForceAtTheNextAttempt();
     void closingWithoutChangeLeavesTheFileUntouched();
+    void unwritableFileStoresNothing_data();
     void unwritableFileStoresNothing();
 
 private:
@@ -270,12 +271,23 @@ void LoginTest::closingWithoutChangeLeavesTheFileUntouched()
     QVERIFY(!control<QPushButton>(QStringLiteral("frmCambiaPassword"), QStringLiteral("cmdOK"))->isEnabled());
 }
 
+void LoginTest::unwritableFileStoresNothing_data()
+{
+    QTest::addColumn<bool>("readOnly"); // else the system refuses to open it
+    QTest::newRow("refused by the system") << false;
+    QTest::newRow("read-only file") << true;
+}
+
 void LoginTest::unwritableFileStoresNothing()
 {
+    QFETCH(bool, readOnly);
     const QByteArray before = m_dir->read(kPasswordFile);
     openChange();
     FailingSysCalls sys;
-    sys.failOn(FailingSysCalls::Call::Open, 1, EACCES);
+    if (readOnly)
+        QVERIFY(QFile::setPermissions(m_dir->file(kPasswordFile), QFile::ReadOwner | QFile::ReadOther));
+    else
+        sys.failOn(FailingSysCalls::Call::Open, 1, EACCES);
     typeChange(QStringLiteral("parolainiziale"), QStringLiteral("nuova"), QStringLiteral("nuova"));
     QCOMPARE(m_platform->messages.texts(),
              QStringList{QStringLiteral("Attenzione: si è verificato un errore durante la procedura di "
