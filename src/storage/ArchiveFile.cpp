@@ -46,8 +46,6 @@ public:
 
     // Locked, or on a file system without locks.
     bool usable() const { return m_locked || locksUnsupported(m_error); }
-    // Another copy holds it (non-blocking attempts only).
-    bool heldElsewhere() const { return !m_locked && (m_error == EAGAIN || m_error == EACCES); }
     int error() const { return m_error; }
 
 private:
@@ -181,20 +179,9 @@ QByteArray ArchiveFile::Read()
 
 void ArchiveFile::writeWhole(const QByteArray &record, qint64 offset)
 {
-    SysCalls &sys = SysCalls::current();
-    qint64 done = 0;
-    while (done < m_recordSize) {
-        const ssize_t n = sys.pwrite(m_fd, record.constData() + done, size_t(m_recordSize - done),
-                                     off_t(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            fail(errno);
-        if (n == 0)
-            fail(ENOSPC);
-        done += n;
-    }
-    if (sys.fdatasync(m_fd) != 0)
+    if (const int error = writeFully(m_fd, record.constData(), size_t(m_recordSize), off_t(offset)))
+        fail(error);
+    if (SysCalls::current().fdatasync(m_fd) != 0)
         fail(errno);
 }
 
@@ -267,19 +254,9 @@ void ArchiveFile::cutBack(qint64 size, qint64 tailOffset, const QByteArray &tail
 {
     // Best effort: the failure being reported is the append's own.
     SysCalls &sys = SysCalls::current();
-    if (sys.ftruncate(m_fd, off_t(size)) != 0)
-        return;
-    qint64 done = 0;
-    while (done < tail.size()) {
-        const ssize_t n = sys.pwrite(m_fd, tail.constData() + done, size_t(tail.size() - done),
-                                     off_t(tailOffset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        done += n;
-    }
-    sys.fdatasync(m_fd);
+    if (sys.ftruncate(m_fd, off_t(size)) == 0
+        && writeFully(m_fd, tail.constData(), size_t(tail.size()), off_t(tailOffset)) == 0)
+        sys.fdatasync(m_fd);
 }
 
 void ArchiveFile::Close()

@@ -14,20 +14,6 @@ namespace dossiera {
 
 namespace {
 
-bool writeAt(SysCalls &sys, int fd, const char *data, qint64 size, off_t offset)
-{
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = sys.pwrite(fd, data + done, size_t(size - done), off_t(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
 bool copyContents(SysCalls &sys, int from, int to)
 {
     QByteArray buffer(1 << 20, Qt::Uninitialized);
@@ -40,7 +26,7 @@ bool copyContents(SysCalls &sys, int from, int to)
             return false;
         if (n == 0)
             return sys.fdatasync(to) == 0;
-        if (!writeAt(sys, to, buffer.constData(), n, offset))
+        if (writeFully(to, buffer.constData(), size_t(n), offset) != 0)
             return false;
         offset += n;
     }
@@ -114,7 +100,7 @@ bool ReplacingFile::write(QByteArrayView bytes)
 {
     if (m_fd < 0 || m_failed)
         return false;
-    if (!writeAt(SysCalls::current(), m_fd, bytes.data(), bytes.size(), off_t(m_written))) {
+    if (writeFully(m_fd, bytes.data(), size_t(bytes.size()), off_t(m_written)) != 0) {
         m_failed = true;
         return false;
     }

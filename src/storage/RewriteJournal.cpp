@@ -128,17 +128,7 @@ void write(const QString &archivePath, int recordSize, int index, const QByteArr
     if (fd < 0)
         fail(errno);
     const QByteArray bytes = encode(recordSize, index, record);
-    int error = 0;
-    qint64 done = 0;
-    while (done < bytes.size() && !error) {
-        const ssize_t n = sys.pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            error = n < 0 ? errno : ENOSPC;
-        else
-            done += n;
-    }
+    int error = writeFully(fd, bytes.constData(), size_t(bytes.size()), 0);
     if (!error && sys.fdatasync(fd) != 0)
         error = errno;
     sys.close(fd);

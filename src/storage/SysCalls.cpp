@@ -98,4 +98,21 @@ SysCalls &SysCalls::current()
 
 void SysCalls::install(SysCalls *calls) { g_installed = calls; }
 
+int writeFully(int fd, const char *data, size_t size, off_t offset)
+{
+    SysCalls &sys = SysCalls::current();
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = sys.pwrite(fd, data + done, size - done, offset + off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return ENOSPC;
+        done += size_t(n);
+    }
+    return 0;
+}
+
 } // namespace dossiera

@@ -36,4 +36,9 @@ public:
     static void install(SysCalls *calls);
 };
 
+// Writes all `size` bytes at `offset` through the calls in force, looping on
+// short writes and interruptions: 0, or the errno of the failure (ENOSPC
+// when the system stops taking bytes).
+int writeFully(int fd, const char *data, size_t size, off_t offset);
+
 } // namespace dossiera
