@@ -105,17 +105,20 @@ void ArchiveFile::recoverRewrites()
 
 void ArchiveFile::recoverRewrite(int index)
 {
-    // Under the record's rewrite lock a journal can only be the leftover of a
-    // copy that stopped half way; while another copy holds the lock its
-    // rewrite is still under way and the journal is its own.
+    // While another copy holds the record's rewrite lock its rewrite is
+    // still under way and the journal is its own.
     const ByteLock lock(m_fd, rewriteLock(index), ByteLock::NonBlocking);
-    if (!lock.usable())
-        return;
+    if (lock.usable())
+        putBack(index);
+}
+
+void ArchiveFile::putBack(int index)
+{
     // One byte more than a whole journal tells an overlong one.
     const qint64 limit = RewriteJournal::sizeFor(m_recordSize) + 1;
     const std::optional<QByteArray> bytes = RewriteJournal::read(m_path, index, limit);
     if (!bytes)
-        return; // finished in the meantime
+        return; // none, or finished in the meantime
     const std::optional<RewriteJournal::Entry> entry = RewriteJournal::decode(*bytes);
     // A journal cut short was written before its record was touched; one of
     // another size or past the end is not ours. Neither says anything about
@@ -205,6 +208,9 @@ void ArchiveFile::rewrite(int index, const QByteArray &record)
     const ByteLock lock(m_fd, rewriteLock(index));
     if (!lock.usable())
         fail(lock.error());
+    // A copy that stopped half way since this file was opened may have left
+    // the record torn: put it back before its bytes become the journal.
+    putBack(index);
     const qint64 offset = qint64(index) * m_recordSize;
     const QByteArray old = readWhole(offset, m_recordSize);
     RewriteJournal::write(m_path, m_recordSize, index, old);

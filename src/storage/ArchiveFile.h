@@ -80,6 +80,10 @@ private:
     void cutBack(qint64 size, qint64 tailOffset, const QByteArray &tail) const;
     void recoverRewrites();
     void recoverRewrite(int index);
+    // Puts record index back from its journal, if there is one, and removes
+    // the journal. The caller holds the record's rewrite lock, so the journal
+    // can only be the leftover of a rewrite that stopped half way.
+    void putBack(int index);
     [[noreturn]] void fail(int error) const;
 
     QString m_path;

@@ -141,7 +141,7 @@ void ArchiveFileTest::failingCall_data()
     QTest::newRow("append: sync fails") << int(Call::Fdatasync) << 1 << EIO << true << 0;
     QTest::newRow("append: lock fails") << int(Call::Lock) << 1 << EDEADLK << true << 0;
     QTest::newRow("append: size unknown") << int(Call::Fstat) << 1 << EIO << true << 0;
-    QTest::newRow("rewrite: journal cannot be created") << int(Call::Open) << 1 << EACCES << false << 0;
+    QTest::newRow("rewrite: journal cannot be created") << int(Call::Open) << 2 << EACCES << false << 0;
     QTest::newRow("rewrite: journal disk full") << int(Call::Pwrite) << 1 << ENOSPC << false << 0;
     QTest::newRow("rewrite: journal sync fails") << int(Call::Fdatasync) << 1 << EIO << false << 0;
     QTest::newRow("rewrite: disk full") << int(Call::Pwrite) << 2 << ENOSPC << false << 0;

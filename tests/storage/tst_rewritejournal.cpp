@@ -124,6 +124,7 @@ private slots:
     void unusableJournalIsDroppedAndTheFileUntouched_data();
     void unusableJournalIsDroppedAndTheFileUntouched();
     void failedRecoveryIsAnAccessFailureAndKeepsTheJournal();
+    void journalLeftSinceOpeningIsPutBackBeforeTheRewrite();
     void copiesRewritingDifferentRecordsLoseNothing();
 };
 
@@ -245,6 +246,27 @@ void RewriteJournalTest::failedRecoveryIsAnAccessFailureAndKeepsTheJournal()
     }
     QCOMPARE(journalsIn(dir), QStringList{kFile + QStringLiteral("-journal-1")});
     openAndClose();
+    QCOMPARE(dir.read(kFile), pattern('1') + pattern('2'));
+    QCOMPARE(journalsIn(dir), QStringList());
+}
+
+// Another copy dies half way through record 1 after this one opened the
+// file: the rewrite first puts the record back, so a failure of its own can
+// never bring back the torn bytes.
+void RewriteJournalTest::journalLeftSinceOpeningIsPutBackBeforeTheRewrite()
+{
+    TempDataDir dir;
+    dir.write(kFile, pattern('1') + pattern('2'));
+    ArchiveFile file(kFile, R);
+    file.OpenOrCreate();
+    dir.write(kFile, pattern('1') + pattern('x').left(R / 2) + pattern('2').mid(R / 2));
+    dir.write(kFile + QStringLiteral("-journal-1"), RewriteJournal::encode(R, 1, pattern('2')));
+
+    FailingSysCalls sys;
+    sys.failOn(FailingSysCalls::Call::Pwrite, 3, ENOSPC); // put back, journal, then the new record
+    file.Seek(1);
+    QVERIFY_THROWS_EXCEPTION(ArchiveError, file.Write(pattern('n')));
+    file.Close();
     QCOMPARE(dir.read(kFile), pattern('1') + pattern('2'));
     QCOMPARE(journalsIn(dir), QStringList());
 }
