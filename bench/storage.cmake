@@ -1,2 +1,4 @@
 add_executable(bench_storage storage/bench_storage.cpp)
 target_link_libraries(bench_storage PRIVATE dossiera_core)
+add_executable(bench_rewrite storage/bench_rewrite.cpp)
+target_link_libraries(bench_rewrite PRIVATE dossiera_core)

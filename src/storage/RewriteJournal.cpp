@@ -3,13 +3,13 @@
 #include "storage/ArchiveFile.h"
 #include "storage/SysCalls.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <dirent.h>
 #include <fcntl.h>
 
 namespace dossiera::RewriteJournal {
@@ -103,20 +103,26 @@ QString path(const QString &archivePath, int index)
 
 QList<int> present(const QString &archivePath)
 {
+    // Looked for at every opening: a plain directory read, without the
+    // sorting and the file information a QDir listing gathers.
     const QFileInfo archive(archivePath);
-    const QString prefix = archive.fileName() + kInfix;
-    const QStringList names = QDir(archive.absolutePath())
-                                  .entryList({prefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System
-                                                                  | QDir::CaseSensitive);
+    const QByteArray prefix = QFile::encodeName(archive.fileName() + kInfix);
     QList<int> indexes;
-    for (const QString &name : names) {
-        const QString digits = name.mid(prefix.size());
+    DIR *folder = ::opendir(QFile::encodeName(archive.absolutePath()).constData());
+    if (!folder)
+        return indexes;
+    while (const dirent *entry = ::readdir(folder)) {
+        const QByteArrayView name(entry->d_name);
+        if (!name.startsWith(prefix))
+            continue;
+        const QByteArrayView digits = name.sliced(prefix.size());
         bool ok = false;
-        const int index = digits.toInt(&ok, 10);
+        const int index = digits.toByteArray().toInt(&ok, 10);
         // Only the names this program writes: plain decimal digits.
-        if (ok && index >= 0 && digits == QString::number(index))
+        if (ok && index >= 0 && digits == QByteArray::number(index))
             indexes << index;
     }
+    ::closedir(folder);
     return indexes;
 }
 
