@@ -11,6 +11,8 @@ DOSSIERA_PACKAGES=(
 DOSSIERA_TEST_PACKAGES=(poppler-utils libsqlite3-dev)
 # Exported files read back by the programs that open them.
 DOSSIERA_TEST_PACKAGES+=(libreoffice-calc-nogui libical-dev)
+# scripts/fuzz: clang with its libFuzzer runtime.
+DOSSIERA_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 dossiera_install_packages() {
   local missing=() pkg
