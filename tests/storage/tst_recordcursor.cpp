@@ -44,6 +44,7 @@ private slots:
     void saveRewritesAtThePosition();
     void failures_data();
     void failures();
+    void saveCutShortKeepsTheOldRecord();
 };
 
 void RecordCursorTest::navigation_data()
@@ -175,6 +176,21 @@ void RecordCursorTest::failures()
     QVERIFY(!step.record);
     QVERIFY(!step.position);
     QCOMPARE(dir.read(kFile), record(1) + record(2));
+}
+
+// Half of the changed record is written, then the disk fails: the user gets
+// the access message and the record is the old one, not half of each.
+void RecordCursorTest::saveCutShortKeepsTheOldRecord()
+{
+    TempDataDir dir;
+    storeRecords(dir, 3);
+    FailingSysCalls sys;
+    sys.limitWritesTo(R / 2);
+    sys.failOn(FailingSysCalls::Call::Pwrite, 8, EIO); // 6 writes of the journal, half the record, then this
+    const RecordCursor::Step step = RecordCursor(kFile, R).save(QStringLiteral("2"), record(9));
+    QCOMPARE(step.message, Message::AccessFailure);
+    QVERIFY(!step.position);
+    QCOMPARE(dir.read(kFile), record(1) + record(2) + record(3));
 }
 
 QTEST_GUILESS_MAIN(RecordCursorTest)
