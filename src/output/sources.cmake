@@ -13,3 +13,8 @@ target_sources(dossiera_gui PRIVATE
   src/output/TfrmExpClienti.h src/output/TfrmExpClienti.cpp
   src/output/TfrmExpPratiche.h src/output/TfrmExpPratiche.cpp
   src/output/TfrmExpScadenzario.h src/output/TfrmExpScadenzario.cpp)
+# Report layout and what each printout puts on its pages (core).
+target_sources(dossiera_core PRIVATE
+  src/output/Report.h src/output/Report.cpp
+  src/output/ReportTemplates.h src/output/ReportTemplates.cpp
+  src/output/Printouts.h src/output/Printouts.cpp)

@@ -17,3 +17,5 @@ if(DOSSIERA_LIBICAL_FOUND)
   target_link_libraries(tst_icalendar PRIVATE PkgConfig::DOSSIERA_LIBICAL)
   target_compile_definitions(tst_icalendar PRIVATE DOSSIERA_HAVE_LIBICAL)
 endif()
+# Printing: the report layout and the printouts' contents (core only).
+dossiera_add_test(tst_report output/tst_report.cpp CORE)
