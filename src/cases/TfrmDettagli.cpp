@@ -4,6 +4,7 @@
 #include "ui/KeyRules.h"
 #include "cases/SchedaPratica.h"
 #include "cases/TfrmPratica.h"
+#include "output/RecordPrintouts.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -74,7 +75,13 @@ TfrmDettagli::TfrmDettagli(QWidget *parent)
 
     KeyRules::enterRing(QList<QWidget *>(m_lines.cbegin(), m_lines.cend()));
 
-    // Print and preview are connected with the record printouts.
+    // The list as typed, with the case's main data from the case screen.
+    connect(btnStampa, &QPushButton::clicked, this, [this] {
+        RecordPrintouts::documentList(this, m_caseScreen, RecordPrintouts::Action::Print);
+    });
+    connect(btnAnteprima, &QPushButton::clicked, this, [this] {
+        RecordPrintouts::documentList(this, m_caseScreen, RecordPrintouts::Action::Preview);
+    });
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmDettagli::btnChiudiClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &TfrmDettagli::btnAnnullaClick);
 

@@ -15,6 +15,7 @@
 #include "clients/TfrmTrovaClienti.h"
 #include "output/TfrmExpPratiche.h"
 #include "platform/Platform.h"
+#include "output/RecordPrintouts.h"
 #include "ui/RecordForm.h"
 #include "storage/RecordCursor.h"
 #include "ui/RecordNavigator.h"
@@ -126,9 +127,10 @@ void TfrmPratica::buildControls()
     QToolButton *cmdCartella = add("cmdCartella", "cartella", QStringLiteral("Cartella"),
         QStringLiteral("Gestisci la cartella abbinata alla scheda corrente."));
     bar->addSeparator();
-    add("cmdAnteprima", "anteprima", QStringLiteral("Anteprima"),
+    QToolButton *cmdAnteprima = add("cmdAnteprima", "anteprima", QStringLiteral("Anteprima"),
         QStringLiteral("Visualizza l'anteprima di stampa."));
-    add("cmdStampa", "stampa", QStringLiteral("Stampa"), QStringLiteral("Stampa la scheda corrente."));
+    QToolButton *cmdStampa = add("cmdStampa", "stampa", QStringLiteral("Stampa"),
+        QStringLiteral("Stampa la scheda corrente."));
     QToolButton *cmdUrgente = add("cmdUrgente", "urgenti", QStringLiteral("Urgenti"),
         QStringLiteral("Visualizza il riepilogo delle pratiche urgenti."));
     bar->addStretch();
@@ -306,6 +308,12 @@ void TfrmPratica::buildControls()
     connect(cmdTrova, &QToolButton::clicked, this, &TfrmPratica::cmdTrovaClick);
     connect(cmdUrgente, &QToolButton::clicked, this, &TfrmPratica::cmdUrgenteClick);
     connect(impCliente, &QToolButton::clicked, this, &TfrmPratica::impClienteClick);
+    // Printouts of the case as shown, saved or not.
+    using RecordPrintouts::Action;
+    connect(cmdStampa, &QToolButton::clicked, this,
+            [this] { RecordPrintouts::card(this, Printouts::Card::Case, Action::Print); });
+    connect(cmdAnteprima, &QToolButton::clicked, this,
+            [this] { RecordPrintouts::card(this, Printouts::Card::Case, Action::Preview); });
 }
 
 void TfrmPratica::showEvent(QShowEvent *event)

@@ -12,6 +12,7 @@
 #include "clients/TfrmTrovaClienti.h"
 #include "output/TfrmExpClienti.h"
 #include "platform/Platform.h"
+#include "output/RecordPrintouts.h"
 #include "storage/ArchiveFile.h"
 #include "ui/RecordForm.h"
 #include "storage/RecordCursor.h"
@@ -240,9 +241,15 @@ QWidget *TfrmClienti::buildCommands()
     connect(add("cmdEsporta", "esporta", "Esporta",
                 "Esporta le schede in archivio in un file di Microsoft Excel."),
             &QToolButton::clicked, this, &TfrmClienti::cmdEsportaClick);
-    add("cmdStampa", "stampa", "Stampa", "Stampa la scheda corrente.");
-    add("cmdAnteprima", "anteprima", "Anteprima", "Visualizza l'anteprima di stampa.");
-    add("cmdPDF", "pdf", "PDF", "Esporta la scheda in formato PDF.");
+    // Printouts of the client as shown, saved or not.
+    using RecordPrintouts::Action;
+    connect(add("cmdStampa", "stampa", "Stampa", "Stampa la scheda corrente."), &QToolButton::clicked,
+            this, [this] { RecordPrintouts::card(this, Printouts::Card::Client, Action::Print); });
+    connect(add("cmdAnteprima", "anteprima", "Anteprima", "Visualizza l'anteprima di stampa."),
+            &QToolButton::clicked, this,
+            [this] { RecordPrintouts::card(this, Printouts::Card::Client, Action::Preview); });
+    connect(add("cmdPDF", "pdf", "PDF", "Esporta la scheda in formato PDF."), &QToolButton::clicked,
+            this, [this] { RecordPrintouts::clientPdf(this); });
     panel->addStretch();
     add("cmdGuida", "guida", "Guida", "Visualizza la guida in linea.");
     connect(add("cmdEsci", "esci", "Esci", "Esci dalla schermata di lavoro corrente."),

@@ -16,6 +16,7 @@
 #include "cases/TfrmTrovaPratica.h"
 #include "output/TfrmExpScadenzario.h"
 #include "platform/Platform.h"
+#include "output/RecordPrintouts.h"
 #include "storage/AppPaths.h"
 #include "storage/ArchiveFile.h"
 #include "storage/RecordCursor.h"
@@ -669,6 +670,10 @@ void TfrmScadenzario::setUpEntryRules()
             [this] { if (m_navigator) m_navigator->next(); });
     connect(findChild<QToolButton *>(QStringLiteral("cmdUltimo")), &QToolButton::clicked, this,
             [this] { if (m_navigator) m_navigator->last(); });
+    // The deadline as shown in the editor, saved or not.
+    connect(findChild<QToolButton *>(QStringLiteral("cmdStampa")), &QToolButton::clicked, this, [this] {
+        RecordPrintouts::card(m_editor, Printouts::Card::Deadline, RecordPrintouts::Action::Print);
+    });
 }
 
 QLineEdit *TfrmScadenzario::edit(const QString &name) const

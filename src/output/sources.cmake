@@ -18,3 +18,11 @@ target_sources(dossiera_core PRIVATE
   src/output/Report.h src/output/Report.cpp
   src/output/ReportTemplates.h src/output/ReportTemplates.cpp
   src/output/Printouts.h src/output/Printouts.cpp)
+# Painting the pages on a printer, the preview or a PDF, and the printouts'
+# buttons (gui).
+target_sources(dossiera_gui PRIVATE
+  src/output/ReportPainter.h src/output/ReportPainter.cpp
+  src/output/ReportOutput.h src/output/ReportOutput.cpp
+  src/output/RecordPrintouts.h src/output/RecordPrintouts.cpp
+  src/output/ListPrintout.h src/output/ListPrintout.cpp)
+list(APPEND DOSSIERA_ART resources/output/logo.svg)

@@ -129,6 +129,7 @@ bool ReplacingFile::commit()
 
 void ReplacingFile::abandon()
 {
+    const int why = errno; // what failed stays readable for the caller's message
     SysCalls &sys = SysCalls::current();
     if (m_fd >= 0) {
         sys.close(m_fd);
@@ -138,6 +139,7 @@ void ReplacingFile::abandon()
         sys.unlink(m_temporary.constData());
         m_temporary.clear();
     }
+    errno = why;
 }
 
 bool replaceFile(const QString &path, const QByteArray &contents)

@@ -40,9 +40,9 @@ private:
     bool m_failed = false;
 };
 
-// False when the file could not be replaced; the old one is then untouched.
-// A file that may not be written (a read-only one included) is not replaced.
-// The new file keeps the old one's mode.
+// False when the file could not be replaced; the old one is then untouched
+// and errno tells why. A file that may not be written (a read-only one
+// included) is not replaced. The new file keeps the old one's mode.
 bool replaceFile(const QString &path, const QByteArray &contents);
 
 // Copies source over target (which may exist) through a temporary file in

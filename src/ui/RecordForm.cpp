@@ -22,7 +22,9 @@ QWidget *findControl(QWidget *screen, const QString &field)
     return nullptr;
 }
 
-QString textOf(const QWidget *w)
+} // namespace
+
+QString RecordForm::textOf(const QWidget *w)
 {
     if (auto *edit = qobject_cast<const QLineEdit *>(w))
         return edit->text();
@@ -34,6 +36,8 @@ QString textOf(const QWidget *w)
         return memo->toPlainText();
     return {};
 }
+
+namespace {
 
 void setTextOf(QWidget *w, const QString &text)
 {

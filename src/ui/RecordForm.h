@@ -31,6 +31,10 @@ public:
 
     QWidget *control(QStringView field) const;
 
+    // The text a control shows: edit box, combo box, label or memo (empty
+    // for anything else, or no control).
+    static QString textOf(const QWidget *control);
+
 private:
     struct Binding {
         QWidget *control = nullptr;

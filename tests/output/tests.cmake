@@ -19,3 +19,5 @@ if(DOSSIERA_LIBICAL_FOUND)
 endif()
 # Printing: the report layout and the printouts' contents (core only).
 dossiera_add_test(tst_report output/tst_report.cpp CORE)
+# The printouts through the real screens, read back from PDF.
+dossiera_add_test(tst_printouts output/tst_printouts.cpp support/FailingSysCalls.h)

@@ -1,5 +1,7 @@
 #include "FakePlatform.h"
 
+#include <QPrinter>
+
 namespace dossiera::test {
 
 void FakeMessages::warning(QWidget *, const QString &text) { record(Kind::Warning, text); }
@@ -28,6 +30,20 @@ QString FakeFileDialogs::openFileName(QWidget *, const QString &caption, const Q
     folders << folder;
     filters << filter;
     return answers.isEmpty() ? QString() : answers.dequeue();
+}
+
+bool FakePrintDialogs::askToPrint(QWidget *, QPrinter *printer)
+{
+    ++asked;
+    copies = printer->copyCount();
+    allPages = printer->printRange() == QPrinter::AllPages;
+    landscape = printer->pageLayout().orientation() == QPageLayout::Landscape;
+    docName = printer->docName();
+    if (accept && !outputFile.isEmpty()) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(outputFile);
+    }
+    return accept;
 }
 
 FakePlatform::FakePlatform()

@@ -82,11 +82,19 @@ public:
     bool playing = false;
 };
 
+// Records how the printer was set up when the dialog came; when accepted
+// and outputFile is set, the job goes to that PDF file instead of a printer,
+// so that a test can read what was printed.
 class FakePrintDialogs : public PrintDialogs {
 public:
-    bool askToPrint(QWidget *, QPrinter *) override { ++asked; return accept; }
+    bool askToPrint(QWidget *, QPrinter *printer) override;
     bool accept = true;
     int asked = 0;
+    QString outputFile;
+    int copies = 0;
+    bool allPages = false;
+    bool landscape = false;
+    QString docName;
 };
 
 class FakePlatform {

@@ -1,0 +1,130 @@
+#include "output/ReportOutput.h"
+
+#include "output/Printouts.h"
+#include "output/ReportPainter.h"
+#include "platform/Platform.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QToolBar>
+
+namespace dossiera::ReportOutput {
+
+namespace {
+
+QList<ReportPage> pagesOf(const Report &report)
+{
+    return report.prepare(Platform::clock().today());
+}
+
+QString escapedXml(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+// Title, subject, author and creator. QPdfWriter writes title and creator
+// into the document information itself; all four go into the metadata.
+QByteArray metadata(const QString &title, const QString &subject)
+{
+    const QString maker = escapedXml(Printouts::kMaker);
+    const QString alt = QStringLiteral("<rdf:Alt><rdf:li xml:lang=\"x-default\">%1</rdf:li></rdf:Alt>");
+    const QString xmp =
+        QStringLiteral("<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+                       "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+                       "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+                       "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\""
+                       " xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\""
+                       " xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\">\n"
+                       "<dc:title>%1</dc:title>\n"
+                       "<dc:description>%2</dc:description>\n"
+                       "<dc:creator><rdf:Seq><rdf:li>%3</rdf:li></rdf:Seq></dc:creator>\n"
+                       "<xmp:CreatorTool>%3</xmp:CreatorTool>\n"
+                       "<pdf:Producer>Dossiera</pdf:Producer>\n"
+                       "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n"
+                       "<?xpacket end=\"w\"?>")
+            .arg(alt.arg(escapedXml(title)), alt.arg(escapedXml(subject)), maker);
+    return xmp.toUtf8();
+}
+
+// Printing a filled printer: Italian messages for what the system refuses.
+void printOn(QWidget *owner, QPrinter &printer, const QList<ReportPage> &pages)
+{
+    if (!printer.isValid()) {
+        Platform::messages().warning(owner, Printouts::noPrinter());
+        return;
+    }
+    if (!ReportPainter::paint(&printer, pages) || printer.printerState() == QPrinter::Error)
+        Platform::messages().warning(owner, Printouts::printFailed());
+}
+
+// The preview shows the pages as they are: no page setup, no orientation
+// change; its print command asks through the program's print dialog.
+void fitPreviewCommands(QPrintPreviewDialog &dialog, QWidget *owner, const Report &report)
+{
+    auto *toolbar = dialog.findChild<QToolBar *>();
+    if (!toolbar)
+        return;
+    const QList<QAction *> actions = toolbar->actions();
+    for (QAction *action : actions) {
+        const QString icon = action->icon().name();
+        if (icon.contains(QLatin1StringView("layout")) || icon.contains(QLatin1StringView("page-setup")))
+            action->setVisible(false);
+        if (icon.contains(QLatin1StringView("print"))) {
+            action->disconnect();
+            QObject::connect(action, &QAction::triggered, &dialog, [&dialog, owner, &report] {
+                print(owner, report);
+                dialog.accept();
+            });
+        }
+    }
+}
+
+} // namespace
+
+void print(QWidget *owner, const Report &report)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    ReportPainter::setUpPrinter(&printer, report);
+    if (!Platform::printDialogs().askToPrint(owner, &printer))
+        return;
+    printOn(owner, printer, pagesOf(report));
+}
+
+void preview(QWidget *owner, const Report &report)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    ReportPainter::setUpPrinter(&printer, report);
+    const QList<ReportPage> pages = pagesOf(report);
+    QPrintPreviewDialog dialog(&printer, owner);
+    dialog.setWindowTitle(report.name());
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&pages](QPrinter *target) { ReportPainter::paint(target, pages); });
+    fitPreviewCommands(dialog, owner, report);
+    if (auto *view = dialog.findChild<QPrintPreviewWidget *>()) {
+        view->setZoomMode(QPrintPreviewWidget::CustomZoom);
+        view->setZoomFactor(1.0);
+    }
+    dialog.exec();
+}
+
+QByteArray pdf(const Report &report, const QString &subject)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(subject);
+        writer.setCreator(Printouts::kMaker);
+        writer.setDocumentXmpMetadata(metadata(subject, subject));
+        writer.setResolution(600);
+        ReportPainter::setUpPage(&writer, report);
+        ReportPainter::paint(&writer, pagesOf(report));
+    }
+    return buffer.data();
+}
+
+} // namespace dossiera::ReportOutput
