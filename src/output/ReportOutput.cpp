@@ -5,11 +5,13 @@
 #include "platform/Platform.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QBuffer>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QToolBar>
 
 namespace dossiera::ReportOutput {
@@ -61,25 +63,40 @@ void printOn(QWidget *owner, QPrinter &printer, const QList<ReportPage> &pages)
         Platform::messages().warning(owner, Printouts::printFailed());
 }
 
-// The preview shows the pages as they are: no page setup, no orientation
-// change; its print command asks through the program's print dialog.
+// The preview shows the pages as they are, at 100 %: no page setup and no
+// orientation change; its print command asks through the program's print
+// dialog. Its tool bar holds, in this order, the two fitting choices, the
+// zoom, the two orientations, the page navigation, the page modes, page
+// setup and print.
 void fitPreviewCommands(QPrintPreviewDialog &dialog, QWidget *owner, const Report &report)
 {
     auto *toolbar = dialog.findChild<QToolBar *>();
     if (!toolbar)
         return;
     const QList<QAction *> actions = toolbar->actions();
+    QList<QActionGroup *> pairs;
     for (QAction *action : actions) {
-        const QString icon = action->icon().name();
-        if (icon.contains(QLatin1StringView("layout")) || icon.contains(QLatin1StringView("page-setup")))
-            action->setVisible(false);
-        if (icon.contains(QLatin1StringView("print"))) {
-            action->disconnect();
-            QObject::connect(action, &QAction::triggered, &dialog, [&dialog, owner, &report] {
-                print(owner, report);
-                dialog.accept();
-            });
-        }
+        QActionGroup *group = action->actionGroup();
+        if (group && action->isCheckable() && group->actions().size() == 2 && !pairs.contains(group))
+            pairs << group;
+    }
+    if (pairs.size() >= 1) { // fitting to the window: off, the zoom is 100 %
+        pairs.first()->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        for (QAction *fit : pairs.first()->actions())
+            fit->setChecked(false);
+    }
+    if (pairs.size() >= 2) {
+        for (QAction *orientation : pairs.at(1)->actions())
+            orientation->setVisible(false);
+    }
+    if (actions.size() >= 2) {
+        actions.at(actions.size() - 2)->setVisible(false); // page setup
+        QAction *printAction = actions.last();
+        printAction->disconnect();
+        QObject::connect(printAction, &QAction::triggered, &dialog, [&dialog, owner, &report] {
+            print(owner, report);
+            dialog.accept();
+        });
     }
 }
 
@@ -103,6 +120,8 @@ void preview(QWidget *owner, const Report &report)
     dialog.setWindowTitle(report.name());
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&pages](QPrinter *target) { ReportPainter::paint(target, pages); });
+    if (owner && owner->screen()) // room for a whole page at 100 %
+        dialog.resize(owner->screen()->availableGeometry().size() * 0.85);
     fitPreviewCommands(dialog, owner, report);
     if (auto *view = dialog.findChild<QPrintPreviewWidget *>()) {
         view->setZoomMode(QPrintPreviewWidget::CustomZoom);

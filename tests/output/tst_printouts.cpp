@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QToolBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -399,6 +400,17 @@ void PrintoutsTest::caseCardPrintsAndPreviews()
     click(&screen, QStringLiteral("cmdAnteprima"));
     QVERIFY(previewed);
     QCOMPARE(m_platform->printDialogs.asked, 1);
+
+    // The preview's own print command asks through the same print dialog.
+    QFile::remove(printed());
+    whenModal([](QWidget *modal) {
+        auto *toolbar = modal->findChild<QToolBar *>();
+        QVERIFY(toolbar);
+        toolbar->actions().last()->trigger();
+    });
+    click(&screen, QStringLiteral("cmdAnteprima"));
+    QCOMPARE(m_platform->printDialogs.asked, 2);
+    QCOMPARE(textLines(pdfText(printed())).value(1), QStringLiteral("Oggetto pratica: Successione Bianchi"));
 }
 
 void PrintoutsTest::deadlineCardPrints()
