@@ -6,10 +6,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 namespace dossiera {
 
 void printList(QWidget *owner, const QString &title, const QStringList &lines);
+
+// Makes the list screen's `btnStampa` print the lines that `lines` gives at
+// the moment of the click, under the title of that screen (by its name,
+// "frmTrovaClienti" prints "Riepilogo Clienti").
+void connectListPrintout(QWidget *screen, std::function<QStringList()> lines);
 
 } // namespace dossiera

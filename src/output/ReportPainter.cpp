@@ -32,6 +32,8 @@ QFont fontOf(const ReportFont &f)
     // metric-compatible fonts; the hint keeps the kind when they do not.
     font.setStyleHint(f.family.startsWith(QLatin1StringView("Courier")) ? QFont::TypeWriter
                                                                        : QFont::SansSerif);
+    // No ligatures: "ff" stays two letters that a PDF reader finds and copies.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     font.setPointSizeF(f.points);
     font.setBold(f.bold);
     return font;

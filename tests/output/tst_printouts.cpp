@@ -127,6 +127,7 @@ private slots:
 
     void listOverSeveralLandscapePages();
     void emptyListHasTitleAndFooter();
+    void listScreenButtonPrintsItsTitle();
 
 private:
     QString printed() const { return m_data->file(QStringLiteral("stampa.pdf")); }
@@ -513,6 +514,26 @@ void PrintoutsTest::emptyListHasTitleAndFooter()
              (QStringList{QStringLiteral("Riepilogo Pratiche Urgenti"),
                           QStringLiteral("Stampa eseguita in data 12/12/2026")}));
     QVERIFY(m_platform->messages.shown.isEmpty());
+}
+
+void PrintoutsTest::listScreenButtonPrintsItsTitle()
+{
+    // A list screen as the eight have it: its name and its button.
+    QWidget screen;
+    screen.setObjectName(QStringLiteral("frmConfermati"));
+    auto *button = new QPushButton(QStringLiteral("Stampa"), &screen);
+    button->setObjectName(QStringLiteral("btnStampa"));
+    QStringList shown{QStringLiteral("05/03/2026 10:00  Verdi Anna"), QStringLiteral("06/03/2026 11:30  Neri Luca")};
+    connectListPrintout(&screen, [&shown] { return shown; });
+    shown << QStringLiteral("07/03/2026 09:00  Bianchi Rosa"); // what the list shows when clicked
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(m_platform->printDialogs.asked, 1);
+    QVERIFY(m_platform->printDialogs.landscape);
+    const QStringList lines = textLines(pdfText(printed()));
+    QCOMPARE(lines.first(), QStringLiteral("Riepilogo pagamenti da effettuare"));
+    QCOMPARE(lines.mid(1, 3), textLines(shown.join(u'\n')));
+    QCOMPARE(lines.size(), 5);
 }
 
 QTEST_MAIN(PrintoutsTest)
