@@ -272,8 +272,9 @@ QString pdfFailure(int error)
 
 QString noPrinter()
 {
-    return QStringLiteral("Attenzione: non risulta installata alcuna stampante.\n\r\n\r"
-                          "Installare una stampante e riprovare.");
+    return QStringLiteral("Attenzione: la stampante scelta non risulta installata su questo "
+                          "computer.\n\r\n\rInstallare una stampante, oppure sceglierne un'altra, "
+                          "e riprovare.");
 }
 
 QString printFailed()

@@ -54,7 +54,8 @@ QString pdfDoneQuestion();
 // Why "Cliente.pdf" could not be written, from the system's error number.
 QString pdfFailure(int error);
 
-// Printing that the printer or its system refused.
+// Printing that the printer or its system refused: no such printer
+// installed, or a job the printer did not take.
 QString noPrinter();
 QString printFailed();
 

@@ -11,6 +11,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QToolBar>
 
@@ -55,7 +56,12 @@ QByteArray metadata(const QString &title, const QString &subject)
 // Printing a filled printer: Italian messages for what the system refuses.
 void printOn(QWidget *owner, QPrinter &printer, const QList<ReportPage> &pages)
 {
-    if (!printer.isValid()) {
+    // Without any printer Qt falls back to a PDF file; with no file named
+    // either, there is nowhere to print to.
+    const bool somewhere = printer.outputFormat() == QPrinter::NativeFormat
+        ? QPrinterInfo::availablePrinterNames().contains(printer.printerName())
+        : !printer.outputFileName().isEmpty();
+    if (!printer.isValid() || !somewhere) {
         Platform::messages().warning(owner, Printouts::noPrinter());
         return;
     }

@@ -120,6 +120,7 @@ private slots:
     void longValueIsCutAndOtherScriptsPrint();
     void cancelledPrintIsSilent();
     void refusedPrintIsTold();
+    void missingPrinterIsTold();
 
     void caseCardPrintsAndPreviews();
     void deadlineCardPrints();
@@ -367,6 +368,14 @@ void PrintoutsTest::refusedPrintIsTold()
     click(&screen, QStringLiteral("cmdStampa"));
     QCOMPARE(m_platform->messages.texts(), QStringList{Printouts::printFailed()});
     QCOMPARE(m_platform->messages.lastKind(), Kind::Warning);
+}
+
+void PrintoutsTest::missingPrinterIsTold()
+{
+    m_platform->printDialogs.printerName = QStringLiteral("Stampante che non esiste");
+    QWidget owner;
+    printList(&owner, QStringLiteral("Riepilogo Clienti"), {QStringLiteral("una riga")});
+    QCOMPARE(m_platform->messages.texts(), QStringList{Printouts::noPrinter()});
 }
 
 void PrintoutsTest::caseCardPrintsAndPreviews()

@@ -39,7 +39,10 @@ bool FakePrintDialogs::askToPrint(QWidget *, QPrinter *printer)
     allPages = printer->printRange() == QPrinter::AllPages;
     landscape = printer->pageLayout().orientation() == QPageLayout::Landscape;
     docName = printer->docName();
-    if (accept && !outputFile.isEmpty()) {
+    if (accept && !printerName.isEmpty()) {
+        printer->setOutputFormat(QPrinter::NativeFormat);
+        printer->setPrinterName(printerName);
+    } else if (accept && !outputFile.isEmpty()) {
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(outputFile);
     }

@@ -91,6 +91,7 @@ public:
     bool accept = true;
     int asked = 0;
     QString outputFile;
+    QString printerName; // when set, the user picks this system printer by name
     int copies = 0;
     bool allPages = false;
     bool landscape = false;
