@@ -40,10 +40,16 @@ public:
 
     void place(const ReportBand &band)
     {
-        if (band.role == ReportBand::Role::Data) {
+        if (band.role == ReportBand::Role::Data)
             flow(band);
-            return;
-        }
+        else
+            placeWhole(band);
+    }
+
+private:
+    // A band that does not split: on the next page when it does not fit.
+    void placeWhole(const ReportBand &band)
+    {
         if (m_y + band.heightMm > room() + kSlack && m_y > 0)
             newPage();
         for (const ReportObject &o : band.objects)
@@ -51,7 +57,6 @@ public:
         m_y += band.heightMm;
     }
 
-private:
     double room() const { return m_paper.height() - 2 * m_margin; }
     ReportPage &page() { return m_pages.last(); }
 
@@ -138,7 +143,7 @@ private:
                 flowing = &o;
         }
         if (!flowing) {
-            place(ReportBand{band.name, ReportBand::Role::Footer, band.heightMm, band.objects});
+            placeWhole(band);
             return;
         }
         for (const ReportObject &o : band.objects) {
