@@ -2,6 +2,7 @@
 
 #include "cases/CaseLists.h"
 #include "cases/SchedaPratica.h"
+#include "output/ListPrintout.h"
 
 namespace dossiera {
 
@@ -22,6 +23,7 @@ TfrmTrovaPratica::TfrmTrovaPratica(QWidget *owner)
                              {"txtNote", "Note:", u"Note", "effCampo04"},
                          })
 {
+    connectListPrintout(this, [this] { return listedLines(); });
 }
 
 ListQuery TfrmTrovaPratica::query(const SearchFilters &filters) const

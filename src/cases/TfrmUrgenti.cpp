@@ -2,6 +2,7 @@
 
 #include "cases/CaseLists.h"
 #include "cases/SchedaPratica.h"
+#include "output/ListPrintout.h"
 
 #include <QLineEdit>
 
@@ -12,6 +13,7 @@ TfrmUrgenti::TfrmUrgenti(QWidget *owner)
                        SchedaPratica::layout())
 {
     layOutListOnly();
+    connectListPrintout(this, [this] { return listedLines(); });
 }
 
 void TfrmUrgenti::firstShown()

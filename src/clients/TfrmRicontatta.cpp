@@ -2,6 +2,7 @@
 
 #include "clients/ClientLists.h"
 #include "clients/SchedaCliente.h"
+#include "output/ListPrintout.h"
 
 #include <QLineEdit>
 
@@ -12,6 +13,7 @@ TfrmRicontatta::TfrmRicontatta(QWidget *owner)
                        QStringLiteral(" Riepilogo Clienti da ricontattare"), SchedaCliente::layout())
 {
     layOutListOnly();
+    connectListPrintout(this, [this] { return listedLines(); });
 }
 
 void TfrmRicontatta::firstShown()

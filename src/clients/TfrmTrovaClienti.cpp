@@ -2,6 +2,7 @@
 
 #include "clients/ClientLists.h"
 #include "clients/SchedaCliente.h"
+#include "output/ListPrintout.h"
 
 namespace dossiera {
 
@@ -22,6 +23,7 @@ TfrmTrovaClienti::TfrmTrovaClienti(QWidget *owner)
                              {"txtNote", "Note:", u"Note"},
                          })
 {
+    connectListPrintout(this, [this] { return listedLines(); });
 }
 
 ListQuery TfrmTrovaClienti::query(const SearchFilters &filters) const

@@ -1,6 +1,7 @@
 #include "diary/FlaggedDeadlinesDialog.h"
 
 #include "diary/SchedaScadenza.h"
+#include "output/ListPrintout.h"
 
 #include <QLineEdit>
 
@@ -11,6 +12,7 @@ FlaggedDeadlinesDialog::FlaggedDeadlinesDialog(QWidget *owner, const QString &ob
     : RecordListDialog(owner, objectName, caption, SchedaScadenza::layout()), m_which(which)
 {
     layOutListOnly();
+    connectListPrintout(this, [this] { return listedLines(); });
 }
 
 void FlaggedDeadlinesDialog::firstShown()

@@ -2,6 +2,7 @@
 
 #include "diary/DiaryLists.h"
 #include "diary/SchedaScadenza.h"
+#include "output/ListPrintout.h"
 
 namespace dossiera {
 
@@ -22,6 +23,7 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget *owner)
                              {"txtNote", "Note:", u"Note"},
                          })
 {
+    connectListPrintout(this, [this] { return listedLines(); });
 }
 
 ListQuery TfrmTrovaScadenzario::query(const SearchFilters &filters) const

@@ -3,7 +3,9 @@
 // sending the job to a PDF file that is read back with pdftotext; the client
 // card's "Cliente.pdf"; the list printout; and the failures a user may meet.
 
+#include "ListScreens.h"
 #include "ShowActive.h"
+#include "cases/SchedaPratica.h"
 #include "cases/TfrmPratica.h"
 #include "clients/TfrmClienti.h"
 #include "diary/TfrmScadenzario.h"
@@ -83,6 +85,28 @@ QStringList textLines(const QString &text)
     return lines;
 }
 
+void writeCases(const TempDataDir &data, const QList<std::pair<QString, bool>> &clientsAndUrgency)
+{
+    QByteArray file;
+    for (const auto &[client, urgent] : clientsAndUrgency) {
+        Record r(SchedaPratica::layout());
+        r.setText(u"Oggetto", QStringLiteral("Ricorso"));
+        r.setText(u"Protocollo", QStringLiteral("7/2026"));
+        r.setText(u"Apertura", QStringLiteral("02/03/2026"));
+        r.setText(u"Cliente", client);
+        r.setFlag(u"Urgente", urgent);
+        file += r.bytes();
+    }
+    QVERIFY(data.write(SchedaPratica::fileName(), file));
+}
+
+// The printed lines of a list printout between its title and its footer.
+QStringList printedListLines(const QString &pdf)
+{
+    const QStringList lines = textLines(pdfText(pdf));
+    return lines.mid(1, lines.size() - 2);
+}
+
 void type(QWidget *screen, const QString &box, const QString &text)
 {
     QWidget *w = screen->findChild<QWidget *>(box);
@@ -129,6 +153,8 @@ private slots:
     void listOverSeveralLandscapePages();
     void emptyListHasTitleAndFooter();
     void listScreenButtonPrintsItsTitle();
+    void urgentListPrintsAsShown();
+    void caseSearchPrintsItsResults();
 
 private:
     QString printed() const { return m_data->file(QStringLiteral("stampa.pdf")); }
@@ -543,6 +569,43 @@ void PrintoutsTest::listScreenButtonPrintsItsTitle()
     QCOMPARE(lines.first(), QStringLiteral("Riepilogo pagamenti da effettuare"));
     QCOMPARE(lines.mid(1, 3), textLines(shown.join(u'\n')));
     QCOMPARE(lines.size(), 5);
+}
+
+void PrintoutsTest::urgentListPrintsAsShown()
+{
+    writeCases(*m_data, {{QStringLiteral("Verdi Anna"), true}, {QStringLiteral("Neri Luca"), false},
+                         {QStringLiteral("Bianchi Rosa"), true}});
+    TfrmPratica cases;
+    QVERIFY(showActive(&cases, QSize(1366, 768)));
+    QStringList shown;
+    QVERIFY(onListScreen(&cases, "cmdUrgente", [&](RecordListDialog *screen) {
+        shown = screen->listedLines();
+        clickButton(screen, "btnStampa");
+    }));
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(m_platform->printDialogs.asked, 1);
+    const QStringList lines = textLines(pdfText(printed()));
+    QCOMPARE(lines.first(), QStringLiteral("Riepilogo Pratiche Urgenti"));
+    QCOMPARE(printedListLines(printed()), textLines(shown.join(u'\n')));
+    QCOMPARE(lines.last(), QStringLiteral("Stampa eseguita in data 12/12/2026"));
+}
+
+void PrintoutsTest::caseSearchPrintsItsResults()
+{
+    writeCases(*m_data, {{QStringLiteral("Verdi Anna"), false}, {QStringLiteral("Neri Luca"), false},
+                         {QStringLiteral("Verdi Carlo"), true}});
+    TfrmPratica cases;
+    QVERIFY(showActive(&cases, QSize(1366, 768)));
+    QStringList shown;
+    QVERIFY(onListScreen(&cases, "cmdTrova", [&](RecordListDialog *screen) {
+        typeInto(screen, "txtCliente", QStringLiteral("verdi"));
+        clickButton(screen, "btnCerca");
+        shown = screen->listedLines();
+        clickButton(screen, "btnStampa");
+    }));
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(textLines(pdfText(printed())).first(), QStringLiteral("Riepilogo Pratiche"));
+    QCOMPARE(printedListLines(printed()), textLines(shown.join(u'\n')));
 }
 
 QTEST_MAIN(PrintoutsTest)
