@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -65,7 +66,8 @@ TfrmDettagli::TfrmDettagli(QWidget *parent)
     QPushButton *btnAnnulla = pushButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("esci"),
                                          QStringLiteral("Annulla"));
     btnAnteprima->setToolTip(QStringLiteral("Visualizza l'anteprima di stampa dell'elenco."));
-    btnStampa->setToolTip(QStringLiteral("Stampa l'elenco dei documenti."));
+    btnStampa->setToolTip(QStringLiteral("Stampa l'elenco dei documenti. (Ctrl+P)"));
+    btnStampa->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     buttons->addWidget(btnAnteprima);
     buttons->addWidget(btnStampa);
     buttons->addStretch(1);
