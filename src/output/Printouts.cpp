@@ -247,8 +247,8 @@ QString pdfFailure(int error)
     case EACCES:
     case EPERM:
     case EROFS:
-        why = QStringLiteral("La cartella del programma è protetta da scrittura oppure non si "
-                             "hanno i permessi per scrivervi.");
+        why = QStringLiteral("Il file o la cartella del programma sono protetti da scrittura, "
+                             "oppure non si hanno i permessi per scrivervi.");
         break;
     case EBUSY:
     case ETXTBSY:

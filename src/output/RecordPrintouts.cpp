@@ -60,8 +60,11 @@ void clientPdf(QWidget *screen)
 {
     const QString path = AppPaths::file(Printouts::kPdfFile);
     const Report report = Printouts::card(Printouts::Card::Client, WidgetValues(screen), now());
-    if (!replaceFile(path, ReportOutput::pdf(report, Printouts::kPdfTitle))) {
-        Platform::messages().warning(screen, Printouts::pdfFailure(errno));
+    const QByteArray pdf = ReportOutput::pdf(report, Printouts::kPdfTitle);
+    errno = 0;
+    if (!replaceFile(path, pdf)) {
+        // A read-only "Cliente.pdf" is refused without a system error.
+        Platform::messages().warning(screen, Printouts::pdfFailure(errno ? errno : EACCES));
         return;
     }
     if (Platform::messages().confirm(screen, Printouts::pdfDoneQuestion()))

@@ -299,7 +299,9 @@ void PrintoutsTest::pdfThatCannotBeWritten_data()
     QTest::addColumn<int>("error");
     QTest::addColumn<QString>("why");
     QTest::newRow("read-only folder") << FailingSysCalls::Call::Open << EACCES
-                                      << QStringLiteral("protetta da scrittura");
+                                      << QStringLiteral("protetti da scrittura");
+    QTest::newRow("read-only file") << FailingSysCalls::Call::Fstat << 0
+                                    << QStringLiteral("protetti da scrittura");
     QTest::newRow("file held by a viewer") << FailingSysCalls::Call::Rename << EBUSY
                                            << QStringLiteral("aperto in un altro programma");
     QTest::newRow("disk full") << FailingSysCalls::Call::Pwrite << ENOSPC
@@ -318,8 +320,13 @@ void PrintoutsTest::pdfThatCannotBeWritten()
     type(&screen, QStringLiteral("txtCliente"), QStringLiteral("Rossi Mario"));
 
     FailingSysCalls failing;
-    failing.failOn(call, 1, error);
+    if (error)
+        failing.failOn(call, 1, error);
+    else // no system error: the file's own write permission is off
+        QVERIFY(QFile::setPermissions(m_data->file(QStringLiteral("Cliente.pdf")), QFileDevice::ReadOwner));
     click(&screen, QStringLiteral("cmdPDF"));
+    if (!error)
+        error = EACCES;
 
     // A clear warning, no question, and yesterday's file as it was.
     QCOMPARE(m_platform->messages.shown.size(), 1);

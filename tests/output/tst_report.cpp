@@ -421,7 +421,7 @@ void ReportTest::pdfFailureSaysWhy()
 {
     const QString readOnly = Printouts::pdfFailure(EACCES);
     QVERIFY(readOnly.startsWith(QStringLiteral("Attenzione: non è stato possibile scrivere il file PDF \"Cliente.pdf\".")));
-    QVERIFY(readOnly.contains(QStringLiteral("protetta da scrittura")));
+    QVERIFY(readOnly.contains(QStringLiteral("protetti da scrittura")));
     QVERIFY(Printouts::pdfFailure(EBUSY).contains(QStringLiteral("aperto in un altro programma")));
     QVERIFY(Printouts::pdfFailure(ENOSPC).contains(QStringLiteral("spazio sul disco")));
 }
