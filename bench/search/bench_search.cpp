@@ -192,13 +192,13 @@ int main(int argc, char **argv)
     std::printf("sqlite_like_one_filter_ms %.2f\n", sqlOne);
     std::printf("sqlite_like_two_filters_ms %.2f\n", sqlTwo);
     std::printf("empty_search_sorted_cases_ms %.2f (%d rows)\n", sortedCases, listed);
-    std::printf("sorted_cases_vs_raw_read_of_cases %.2f\n", sortedCases / rawCases);
 
-    const double r1 = one / raw, r2 = one / sqlOne, r3 = two / sqlTwo, r4 = sortedCases / raw;
+    // Each side is compared with a raw read of the file it reads itself.
+    const double r1 = one / raw, r2 = one / sqlOne, r3 = two / sqlTwo, r4 = sortedCases / rawCases;
     const bool met = r2 <= kSearchVsSqlite && r3 <= kSearchVsSqlite && r4 <= kSortedCasesVsRawRead
         && bytesPerRow <= kBytesPerRow;
     if (!met)
-        std::printf("target missed: search <= %.1f x sqlite, sorted cases <= %.1f x raw read, <= %.0f bytes per row\n",
+        std::printf("target missed: search <= %.1f x sqlite, sorted cases <= %.1f x raw read of cases, <= %.0f bytes per row\n",
                     kSearchVsSqlite, kSortedCasesVsRawRead, kBytesPerRow);
     std::printf("ratio search_one_filter/raw_read %.2f\n", r1);
     std::printf("ratio search_one_filter/sqlite_like %.2f\n", r2);

@@ -128,66 +128,144 @@ void RowList::dropFrom(int position)
     dropUnfinished();
 }
 
+namespace {
+
+// A row in the sort: sixteen of its folded bytes from some depth on, as two
+// numbers (missing bytes count as below any byte), with its length and index.
+struct SortKey {
+    std::uint64_t high;
+    std::uint64_t low;
+    std::uint32_t row;
+    std::uint32_t length;
+};
+
+constexpr int kKeyBytes = 16;
+
+bool keyLess(const SortKey &a, const SortKey &b)
+{
+    return a.high != b.high ? a.high < b.high : a.low < b.low;
+}
+
+bool keyEqual(const SortKey &a, const SortKey &b)
+{
+    return a.high == b.high && a.low == b.low;
+}
+
+// Rows are ordered on their first sixteen bytes; the rows that tie are
+// ordered again on their next sixteen, and so on, so that every comparison
+// stays within the key array instead of reaching into the row texts.
+class TextSorter {
+public:
+    TextSorter(const char *text, const std::uint32_t *ends) : m_text(text), m_ends(ends) {}
+
+    void fill(SortKey &key, std::uint32_t row, int depth) const
+    {
+        const std::uint32_t from = row == 0 ? 0 : m_ends[row - 1];
+        const std::uint32_t length = m_ends[row] - from;
+        key.row = row;
+        key.length = length;
+        refill(key, depth);
+    }
+
+    void refill(SortKey &key, int depth) const
+    {
+        const unsigned char *fold = RowBytes::foldTable();
+        const auto *t = reinterpret_cast<const unsigned char *>(m_text)
+            + (key.row == 0 ? 0 : m_ends[key.row - 1]) + depth;
+        const int present = std::clamp(int(key.length) - depth, 0, kKeyBytes);
+        std::uint64_t part[2] = {0, 0};
+        for (int k = 0; k < kKeyBytes; ++k)
+            part[k / 8] = (part[k / 8] << 8) | (k < present ? fold[t[k]] : 0u);
+        key.high = part[0];
+        key.low = part[1];
+    }
+
+    // Orders the rows of each run of equal keys in [begin, end), which is
+    // already ordered on the keys taken at `depth`.
+    void settleTies(SortKey *begin, SortKey *end, int depth) const
+    {
+        for (SortKey *run = begin; run != end;) {
+            SortKey *runEnd = run + 1;
+            while (runEnd != end && keyEqual(*runEnd, *run))
+                ++runEnd;
+            if (runEnd - run > 1)
+                settleRun(run, runEnd, depth);
+            run = runEnd;
+        }
+    }
+
+private:
+    void settleRun(SortKey *begin, SortKey *end, int depth) const
+    {
+        // Rows that end within these bytes equal the others' start: the
+        // shorter first.
+        const std::uint32_t next = std::uint32_t(depth + kKeyBytes);
+        SortKey *longer = std::partition(begin, end, [next](const SortKey &k) { return k.length <= next; });
+        std::sort(begin, longer, [](const SortKey &a, const SortKey &b) { return a.length < b.length; });
+        if (end - longer < 2)
+            return;
+        for (SortKey *k = longer; k != end; ++k)
+            refill(*k, int(next));
+        std::sort(longer, end, keyLess);
+        settleTies(longer, end, int(next));
+    }
+
+    const char *m_text;
+    const std::uint32_t *m_ends;
+};
+
+// Runs first(0, half) and second(half, n) on two cores when n is large.
+template<typename Work>
+void onBothCores(std::size_t n, std::size_t half, const Work &work)
+{
+    if (n < 8192) {
+        work(0, n);
+        return;
+    }
+    std::thread first([&] { work(0, half); });
+    work(half, n);
+    first.join();
+}
+
+} // namespace
+
 void RowList::sortByText()
 {
-    // Rows are compared on a folded copy of their bytes, so that one memcmp
-    // settles what the first bytes, taken as numbers, leave equal.
-    const unsigned char *fold = RowBytes::foldTable();
-    QByteArray folded(m_text.size(), Qt::Uninitialized);
-    auto *f = reinterpret_cast<unsigned char *>(folded.data());
-    const auto *t = reinterpret_cast<const unsigned char *>(m_text.constData());
-    for (qsizetype i = 0; i < m_text.size(); ++i)
-        f[i] = fold[t[i]];
+    const std::size_t n = m_positions.size();
+    const TextSorter sorter(m_text.constData(), m_ends.data());
+    std::vector<SortKey> keys(n);
+    onBothCores(n, n / 2, [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            sorter.fill(keys[i], std::uint32_t(i), 0);
+        std::sort(keys.begin() + std::ptrdiff_t(from), keys.begin() + std::ptrdiff_t(to), keyLess);
+    });
+    if (n >= 8192)
+        std::inplace_merge(keys.begin(), keys.begin() + std::ptrdiff_t(n / 2), keys.end(), keyLess);
 
-    // The first sixteen folded bytes as two numbers settle most comparisons;
-    // missing bytes count as below any byte.
-    constexpr int kPrefix = 16;
-    struct Key {
-        std::uint64_t high;
-        std::uint64_t low;
-        std::uint32_t row;
-    };
-    std::vector<Key> keys(m_positions.size());
-    for (int i = 0; i < size(); ++i) {
-        const qsizetype from = start(i);
-        const qsizetype length = qsizetype(m_ends[size_t(i)]) - from;
-        std::uint64_t part[2] = {0, 0};
-        for (int k = 0; k < kPrefix; ++k)
-            part[k / 8] = (part[k / 8] << 8) | (k < length ? f[from + k] : 0u);
-        keys[size_t(i)] = {part[0], part[1], std::uint32_t(i)};
-    }
-    auto less = [&](const Key &a, const Key &b) {
-        if (a.high != b.high)
-            return a.high < b.high;
-        if (a.low != b.low)
-            return a.low < b.low;
-        const qsizetype fa = start(int(a.row)), fb = start(int(b.row));
-        const qsizetype la = qsizetype(m_ends[a.row]) - fa, lb = qsizetype(m_ends[b.row]) - fb;
-        const qsizetype n = std::min(la, lb);
-        if (n > kPrefix) {
-            const int c = std::memcmp(f + fa + kPrefix, f + fb + kPrefix, size_t(n - kPrefix));
-            if (c != 0)
-                return c < 0;
-        }
-        return la < lb;
-    };
-    // Each half on its own core, then one merge.
-    const auto middle = keys.begin() + std::ptrdiff_t(keys.size() / 2);
-    if (keys.size() >= 8192) {
-        std::thread first([&] { std::sort(keys.begin(), middle, less); });
-        std::sort(middle, keys.end(), less);
-        first.join();
-        std::inplace_merge(keys.begin(), middle, keys.end(), less);
-    } else {
-        std::sort(keys.begin(), keys.end(), less);
-    }
+    // The ties, split between the cores at the start of a run.
+    std::size_t half = n / 2;
+    while (half > 0 && half < n && keyEqual(keys[half - 1], keys[half]))
+        ++half;
+    onBothCores(n, half, [&](std::size_t from, std::size_t to) {
+        sorter.settleTies(keys.data() + from, keys.data() + to, 0);
+    });
 
+    // The rows copied once into their order, each core a half.
     RowList sorted;
-    sorted.m_text.reserve(m_text.size());
-    sorted.m_ends.reserve(m_ends.size());
-    sorted.m_positions.reserve(m_positions.size());
-    for (const Key &k : keys)
-        sorted.append(position(int(k.row)), bytes(int(k.row)));
+    sorted.m_text.resize(m_text.size());
+    sorted.m_ends.resize(n);
+    sorted.m_positions.resize(n);
+    std::uint32_t end = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        end += keys[i].length;
+        sorted.m_ends[i] = end;
+        sorted.m_positions[i] = m_positions[keys[i].row];
+    }
+    char *out = sorted.m_text.data();
+    onBothCores(n, n / 2, [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            std::memcpy(out + sorted.start(int(i)), m_text.constData() + start(int(keys[i].row)), keys[i].length);
+    });
     *this = std::move(sorted);
 }
 

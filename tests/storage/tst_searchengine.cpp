@@ -197,6 +197,14 @@ void SearchEngineTest::sortOrder_data()
                                                << QStringList{"z", QString::fromUtf8("È"), QString::fromUtf8("è")};
     QTest::newRow("long common prefix") << QStringList{"Pratica numero 2", "PRATICA NUMERO 10"}
                                         << QStringList{"PRATICA NUMERO 10", "Pratica numero 2"};
+    QTest::newRow("ends where the sixteenth byte ends")
+        << QStringList{"Rossi Mario Luigi", "Rossi Mario Luig A", "Rossi Mario Luig"}
+        << QStringList{"Rossi Mario Luig", "Rossi Mario Luig A", "Rossi Mario Luigi"};
+    QTest::newRow("common beginning past thirty-two bytes")
+        << QStringList{"Successione ereditaria Rossi Mario 2", "Successione ereditaria Rossi Mario 10",
+                       "SUCCESSIONE EREDITARIA ROSSI MARIO"}
+        << QStringList{"SUCCESSIONE EREDITARIA ROSSI MARIO", "Successione ereditaria Rossi Mario 10",
+                       "Successione ereditaria Rossi Mario 2"};
 }
 
 void SearchEngineTest::sortOrder()
