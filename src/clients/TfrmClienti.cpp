@@ -5,6 +5,7 @@
 #include "ui/KeyRules.h"
 #include "platform/TMisc.h"
 #include "checks/CheckDialogs.h"
+#include "clients/ClientHelp.h"
 #include "clients/Provinces.h"
 #include "clients/SchedaCliente.h"
 #include "clients/TfrmAllegaCartella.h"
@@ -16,6 +17,7 @@
 #include "ui/RecordForm.h"
 #include "storage/RecordCursor.h"
 #include "ui/RecordNavigator.h"
+#include "ui/TfrmGuida.h"
 #include "storage/Text.h"
 
 #include <QCheckBox>
@@ -244,7 +246,8 @@ QWidget *TfrmClienti::buildCommands()
     add("cmdAnteprima", "anteprima", "Anteprima", "Visualizza l'anteprima di stampa.");
     add("cmdPDF", "pdf", "PDF", "Esporta la scheda in formato PDF.");
     panel->addStretch();
-    add("cmdGuida", "guida", "Guida", "Visualizza la guida in linea.");
+    connect(add("cmdGuida", "guida", "Guida", "Visualizza la guida in linea."), &QToolButton::clicked,
+            this, [this] { TfrmGuida::showTopic(this, ClientHelp::topic()); });
     connect(add("cmdEsci", "esci", "Esci", "Esci dalla schermata di lavoro corrente."),
             &QToolButton::clicked, this, &QWidget::close);
     return panel;

@@ -1,9 +1,11 @@
 #include "diary/DeadlineListDialog.h"
 
 #include "diary/DeadlineTableModel.h"
+#include "diary/DiaryHelp.h"
 #include "diary/TfrmScadenzario.h"
 #include "output/ExportProcedure.h"
 #include "platform/Platform.h"
+#include "ui/TfrmGuida.h"
 
 #include <QShowEvent>
 #include <QToolButton>
@@ -26,6 +28,8 @@ DeadlineListDialog::DeadlineListDialog(QWidget *owner, const QString &objectName
     m_model = new DeadlineTableModel(this);
     setGridModel(m_model, kWidths);
     connect(exportButton(), &QToolButton::clicked, this, &DeadlineListDialog::cmdEsportaClick);
+    connect(helpButton(), &QToolButton::clicked, this,
+            [this] { TfrmGuida::showTopic(this, DiaryHelp::listsTopic()); });
 }
 
 QDate DeadlineListDialog::calendarDate() const

@@ -3,6 +3,7 @@
 #include "ui/ArchiveKit.h"
 #include "ui/KeyRules.h"
 #include "checks/CheckDialogs.h"
+#include "diary/DiaryHelp.h"
 #include "diary/DiaryRules.h"
 #include "diary/SchedaScadenza.h"
 #include "diary/TfrmExpGiornaliere.h"
@@ -21,6 +22,7 @@
 #include "storage/RecordCursor.h"
 #include "ui/RecordForm.h"
 #include "ui/RecordNavigator.h"
+#include "ui/TfrmGuida.h"
 #include "storage/Text.h"
 
 #include <QCalendarWidget>
@@ -255,6 +257,7 @@ void TfrmScadenzario::buildStartPanel()
     QToolButton *esci = ArchiveKit::command(m_start, QStringLiteral("imgEsci"), QStringLiteral("esci"),
         QStringLiteral("Esci"), QStringLiteral("Esci da questa schermata di lavoro."), nullptr);
     connect(esci, &QToolButton::clicked, this, &QWidget::close);
+    connect(guida, &QToolButton::clicked, this, &TfrmScadenzario::showHelp);
     top->addWidget(guida);
     top->addWidget(esci);
     outer->addLayout(top);
@@ -660,6 +663,7 @@ void TfrmScadenzario::setUpEntryRules()
     connectCommand("cmdEffettuate", &TfrmScadenzario::cmdEffettuateClick);
     connectCommand("cmdDaConfermare", &TfrmScadenzario::cmdDaConfermareClick);
     connectCommand("cmdEsporta", &TfrmScadenzario::cmdEsportaClick);
+    connectCommand("cmdGuida", &TfrmScadenzario::showHelp);
     connect(findChild<QToolButton *>(QStringLiteral("cmdEsci")), &QToolButton::clicked, this, &QWidget::close);
     connect(findChild<QToolButton *>(QStringLiteral("cmdPrimo")), &QToolButton::clicked, this,
             [this] { if (m_navigator) m_navigator->first(); });
@@ -669,6 +673,11 @@ void TfrmScadenzario::setUpEntryRules()
             [this] { if (m_navigator) m_navigator->next(); });
     connect(findChild<QToolButton *>(QStringLiteral("cmdUltimo")), &QToolButton::clicked, this,
             [this] { if (m_navigator) m_navigator->last(); });
+}
+
+void TfrmScadenzario::showHelp()
+{
+    TfrmGuida::showTopic(this, DiaryHelp::topic());
 }
 
 QLineEdit *TfrmScadenzario::edit(const QString &name) const

@@ -13,3 +13,5 @@ target_sources(dossiera_gui PRIVATE
   src/output/TfrmExpClienti.h src/output/TfrmExpClienti.cpp
   src/output/TfrmExpPratiche.h src/output/TfrmExpPratiche.cpp
   src/output/TfrmExpScadenzario.h src/output/TfrmExpScadenzario.cpp)
+target_sources(dossiera_core PRIVATE
+  src/output/ExportHelp.h src/output/ExportHelp.cpp)
