@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace dossiera {
@@ -116,6 +117,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
 
     connect(imgInfo, &ClickablePicture::clicked, this, &TfrmAvvio::imgInfoClick);
     connect(imgGuida, &ClickablePicture::clicked, this, &TfrmAvvio::imgGuidaClick);
+    new QShortcut(QKeySequence(QKeySequence::HelpContents), this, this, &TfrmAvvio::imgGuidaClick);
     connect(imgCopyright, &ClickablePicture::clicked, this, &TfrmAvvio::imgCopyrightClick);
     connect(imgSito, &ClickablePicture::clicked, this, &TfrmAvvio::imgSitoClick);
     connect(imgEsci, &ClickablePicture::clicked, this, &TfrmAvvio::imgEsciClick);

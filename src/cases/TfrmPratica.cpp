@@ -148,8 +148,10 @@ void TfrmPratica::buildControls()
     bar->addStretch();
     QToolButton *cmdExcel = add("cmdExcel", "esporta", QStringLiteral("Esporta"),
         QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."));
-    connect(add("cmdGuida", "guida", QStringLiteral("Guida"), QStringLiteral("Visualizza la guida in linea.")),
-            &QToolButton::clicked, this, [this] { TfrmGuida::showTopic(this, CaseHelp::topic()); });
+    QToolButton *cmdGuida = add("cmdGuida", "guida", QStringLiteral("Guida"),
+        QStringLiteral("Visualizza la guida in linea."));
+    ArchiveKit::setShortcut(cmdGuida, QKeySequence(QKeySequence::HelpContents));
+    connect(cmdGuida, &QToolButton::clicked, this, [this] { TfrmGuida::showTopic(this, CaseHelp::topic()); });
     QToolButton *cmdEsci = add("cmdEsci", "esci", QStringLiteral("Esci"),
         QStringLiteral("Esci dalla schermata di lavoro corrente."));
     root->addWidget(bar);

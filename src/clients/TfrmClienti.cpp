@@ -246,8 +246,9 @@ QWidget *TfrmClienti::buildCommands()
     add("cmdAnteprima", "anteprima", "Anteprima", "Visualizza l'anteprima di stampa.");
     add("cmdPDF", "pdf", "PDF", "Esporta la scheda in formato PDF.");
     panel->addStretch();
-    connect(add("cmdGuida", "guida", "Guida", "Visualizza la guida in linea."), &QToolButton::clicked,
-            this, [this] { TfrmGuida::showTopic(this, ClientHelp::topic()); });
+    QToolButton *help = add("cmdGuida", "guida", "Guida", "Visualizza la guida in linea.");
+    ArchiveKit::setShortcut(help, QKeySequence(QKeySequence::HelpContents));
+    connect(help, &QToolButton::clicked, this, [this] { TfrmGuida::showTopic(this, ClientHelp::topic()); });
     connect(add("cmdEsci", "esci", "Esci", "Esci dalla schermata di lavoro corrente."),
             &QToolButton::clicked, this, &QWidget::close);
     return panel;

@@ -257,6 +257,8 @@ void TfrmScadenzario::buildStartPanel()
     QToolButton *esci = ArchiveKit::command(m_start, QStringLiteral("imgEsci"), QStringLiteral("esci"),
         QStringLiteral("Esci"), QStringLiteral("Esci da questa schermata di lavoro."), nullptr);
     connect(esci, &QToolButton::clicked, this, &QWidget::close);
+    guida->setAccessibleDescription(guida->toolTip());
+    ArchiveKit::setShortcut(guida, QKeySequence(QKeySequence::HelpContents));
     connect(guida, &QToolButton::clicked, this, &TfrmScadenzario::showHelp);
     top->addWidget(guida);
     top->addWidget(esci);
@@ -664,6 +666,8 @@ void TfrmScadenzario::setUpEntryRules()
     connectCommand("cmdDaConfermare", &TfrmScadenzario::cmdDaConfermareClick);
     connectCommand("cmdEsporta", &TfrmScadenzario::cmdEsportaClick);
     connectCommand("cmdGuida", &TfrmScadenzario::showHelp);
+    ArchiveKit::setShortcut(findChild<QToolButton *>(QStringLiteral("cmdGuida")),
+                            QKeySequence(QKeySequence::HelpContents));
     connect(findChild<QToolButton *>(QStringLiteral("cmdEsci")), &QToolButton::clicked, this, &QWidget::close);
     connect(findChild<QToolButton *>(QStringLiteral("cmdPrimo")), &QToolButton::clicked, this,
             [this] { if (m_navigator) m_navigator->first(); });

@@ -3,6 +3,7 @@
 
 #include "FakePlatform.h"
 #include "ModalHelper.h"
+#include "ShowActive.h"
 #include "TempDataDir.h"
 #include "app/GeneralHelp.h"
 #include "app/TfrmAvvio.h"
@@ -102,6 +103,8 @@ private slots:
 
     void everyHelpButtonShowsItsTopic_data();
     void everyHelpButtonShowsItsTopic();
+    void f1ShowsTheTopicOfTheActiveScreen_data();
+    void f1ShowsTheTopicOfTheActiveScreen();
     void topicsHaveTheirParagraphs_data();
     void topicsHaveTheirParagraphs();
 
@@ -168,6 +171,40 @@ void HelpTopicsTest::everyHelpButtonShowsItsTopic()
         QVERIFY(opener->findChildren<TfrmGuida *>().isEmpty());
     }
     QVERIFY(m_platform->messages.shown.isEmpty());
+}
+
+void HelpTopicsTest::f1ShowsTheTopicOfTheActiveScreen_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("start menu") << "frmAvvio" << "Uno sguardo a Dossiera.";
+    QTest::newRow("clients") << "frmClienti" << "Applicazione Anagrafica Clienti.";
+    QTest::newRow("cases") << "frmPratica" << "Applicazione Archivio Pratiche.";
+    QTest::newRow("diary") << "frmScadenzario" << "Applicazione Scadenze e Appuntamenti.";
+    QTest::newRow("imminent list") << "frmExpImminenti" << "Visualizzazione scadenze e appuntamenti.";
+}
+
+// F1, the usual help key, does what the help button does.
+void HelpTopicsTest::f1ShowsTheTopicOfTheActiveScreen()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, title);
+    std::unique_ptr<QWidget> opener = createScreen(screen);
+    QVERIFY(showActive(opener.get(), QSize(1366, 768)));
+    // The list dialogs are modal themselves: wait for the help screen.
+    QString seen;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &poll, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal->objectName() != u"frmGuida")
+            return;
+        poll.stop();
+        seen = modal->findChild<QLabel *>(QStringLiteral("lblTitolo"))->text();
+        modal->close();
+    });
+    poll.start(10);
+    QTest::keyClick(opener.get(), Qt::Key_F1);
+    QTRY_COMPARE(seen, title); // a button pressed by its key clicks a moment later
 }
 
 void HelpTopicsTest::topicsHaveTheirParagraphs_data()
