@@ -95,7 +95,8 @@ void FrmInfoTest::linksOfTheMenuScreens_data()
 
 // Opened twice: a fresh screen each time, centred on the start menu; the
 // link and its picture hand the same text to the shell, the link turning
-// orange while pressed; "Chiudi" closes it.
+// orange while pressed, and a desktop that cannot open it is not reported;
+// "Chiudi" closes it.
 void FrmInfoTest::linksOfTheMenuScreens()
 {
     QFETCH(QString, menuPicture);
@@ -107,6 +108,7 @@ void FrmInfoTest::linksOfTheMenuScreens()
     QPointer<QWidget> first;
     for (int round = 0; round < 2; ++round) {
         m_platform->shell.opened.clear();
+        m_platform->shell.opens = round == 0; // then no mail program or browser: nothing is said
         Seen seen;
         QColor pressed, released;
         whenModal([&](QWidget *dialog) {

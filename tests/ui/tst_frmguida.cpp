@@ -77,15 +77,21 @@ void FrmGuidaTest::showsItsTopic()
 void FrmGuidaTest::manualLinksOpenTheManualNextToTheProgram_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::newRow("link") << "lnkWeb";
-    QTest::newRow("picture") << "imgPDF";
+    QTest::addColumn<bool>("desktopOpens");
+    QTest::newRow("link") << "lnkWeb" << true;
+    QTest::newRow("picture") << "imgPDF" << true;
+    QTest::newRow("link, no PDF viewer") << "lnkWeb" << false;
+    QTest::newRow("picture, no PDF viewer") << "imgPDF" << false;
 }
 
 // The manual is missing here: the desktop is still asked to open it, the
-// program says nothing and the help screen stays open.
+// program says nothing, whatever the desktop answers, and the help screen
+// stays open.
 void FrmGuidaTest::manualLinksOpenTheManualNextToTheProgram()
 {
     QFETCH(QString, control);
+    QFETCH(bool, desktopOpens);
+    m_platform->shell.opens = desktopOpens;
     QWidget *target = m_screen->findChild<QWidget *>(control);
     QCOMPARE(target->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseClick(target, Qt::LeftButton);

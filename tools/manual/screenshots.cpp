@@ -7,9 +7,11 @@
 #include "app/GeneralHelp.h"
 #include "app/Screens.h"
 #include "app/TfrmInfo.h"
+#include "cases/TfrmCartella.h"
 #include "cases/TfrmDettagli.h"
 #include "cases/TfrmPratica.h"
 #include "checks/TfrmCodFisc.h"
+#include "clients/TfrmAllegaCartella.h"
 #include "diary/TfrmExpImminenti.h"
 #include "diary/TfrmScadenzario.h"
 #include "platform/Platform.h"
@@ -56,7 +58,7 @@ public:
 
 class NoShell : public Shell {
 public:
-    void open(const QString &) override {}
+    bool open(const QString &) override { return true; }
 };
 
 class Silence : public AlertSound {
@@ -132,6 +134,15 @@ void clients(const QString &out)
     screen->findChild<QCheckBox *>(QStringLiteral("chkRicontatta"))->setChecked(true);
     press(screen, "cmdSalva");
     save(screen, out, QStringLiteral("clienti"));
+
+    auto *attachments = new TfrmAllegaCartella(screen);
+    type(attachments, "txtFile01", QStringLiteral("Contratto_Bianchi.pdf"));
+    type(attachments, "txtDesc01", QStringLiteral("Contratto di consulenza firmato"));
+    type(attachments, "txtFile02", QStringLiteral("Carta_identita_Bianchi.jpg"));
+    type(attachments, "txtDesc02", QStringLiteral("Documento d'identità, fronte e retro"));
+    attachments->show();
+    save(attachments, out, QStringLiteral("allegati"));
+    delete attachments;
     screen->hide();
 }
 
@@ -166,6 +177,12 @@ void cases(const QString &out)
     documents->show();
     save(documents, out, QStringLiteral("documenti"));
     delete documents;
+
+    auto *folder = new TfrmCartella(screen);
+    folder->setCasePosition(QStringLiteral("1"));
+    folder->show();
+    save(folder, out, QStringLiteral("cartella"));
+    delete folder;
     screen->hide();
 }
 
