@@ -35,8 +35,7 @@ MakerDialog::MakerDialog(QWidget *owner, const Content &content)
 
     auto *picture = new ClickablePicture(QString::fromLatin1(content.pictureName), content.picture, this);
     picture->setFixedSize(32, 32);
-    picture->setAccessibleName(content.link);
-    picture->setToolTip(content.link);
+    picture->describe(content.link, content.linkHint);
     m_link = new LinkLabel(QStringLiteral("lnkWeb"), content.link, this);
     m_link->actAlso(picture);
     connect(m_link, &LinkLabel::clicked, this, [this] { follow(); });

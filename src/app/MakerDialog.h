@@ -21,6 +21,7 @@ public:
         const char *pictureName; // the picture beside the link
         QString picture;         // its drawing
         QString link;            // the link's text (lnkWeb)
+        QString linkHint;        // what following it does
     };
 
 protected:

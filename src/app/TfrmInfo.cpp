@@ -15,7 +15,6 @@ QWidget *logo()
     auto *picture = new ClickablePicture(QStringLiteral("imgLogo"), QStringLiteral(":/icons/dossiera.svg"),
                                          nullptr, false);
     picture->setFixedSize(96, 96);
-    picture->setAccessibleName(QStringLiteral("Dossiera"));
     return picture;
 }
 
@@ -34,7 +33,8 @@ TfrmInfo::TfrmInfo(QWidget *owner)
                                           "studi professionali."),
                            QStringLiteral("© Studio Dossiera Software - Tutti i diritti riservati."),
                            QStringLiteral("Per informazioni scrivete a:")},
-                          "imgEmail", QStringLiteral(":/commands/email.svg"), makerAddress()})
+                          "imgEmail", QStringLiteral(":/commands/email.svg"), makerAddress(),
+                          QStringLiteral("Scrive un messaggio di posta per chiedere informazioni.")})
 {
 }
 

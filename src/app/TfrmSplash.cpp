@@ -16,7 +16,6 @@ QWidget *brand()
     auto *picture = new ClickablePicture(QStringLiteral("imgLogo"), QStringLiteral(":/avvio/titolo.svg"),
                                          nullptr, false);
     picture->setFixedSize(456, 58); // the title banner at 60 %
-    picture->setAccessibleName(QStringLiteral("Dossiera - Studio Dossiera Software"));
     return picture;
 }
 
@@ -32,7 +31,8 @@ TfrmSplash::TfrmSplash(QWidget *owner)
                           {QStringLiteral("Studio Dossiera Software"),
                            QStringLiteral("Programmi per uffici e studi professionali."),
                            QStringLiteral("Visitate il nostro sito:")},
-                          "imgWeb", QStringLiteral(":/app/web.svg"), siteName()})
+                          "imgWeb", QStringLiteral(":/app/web.svg"), siteName(),
+                          QStringLiteral("Apre il sito del produttore nel browser.")})
 {
 }
 

@@ -150,7 +150,6 @@ void TfrmPratica::buildControls()
         QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."));
     QToolButton *cmdGuida = add("cmdGuida", "guida", QStringLiteral("Guida"),
         QStringLiteral("Visualizza la guida in linea."));
-    ArchiveKit::setShortcut(cmdGuida, QKeySequence(QKeySequence::HelpContents));
     connect(cmdGuida, &QToolButton::clicked, this, [this] { TfrmGuida::showTopic(this, CaseHelp::topic()); });
     QToolButton *cmdEsci = add("cmdEsci", "esci", QStringLiteral("Esci"),
         QStringLiteral("Esci dalla schermata di lavoro corrente."));

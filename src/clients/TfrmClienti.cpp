@@ -247,7 +247,6 @@ QWidget *TfrmClienti::buildCommands()
     add("cmdPDF", "pdf", "PDF", "Esporta la scheda in formato PDF.");
     panel->addStretch();
     QToolButton *help = add("cmdGuida", "guida", "Guida", "Visualizza la guida in linea.");
-    ArchiveKit::setShortcut(help, QKeySequence(QKeySequence::HelpContents));
     connect(help, &QToolButton::clicked, this, [this] { TfrmGuida::showTopic(this, ClientHelp::topic()); });
     connect(add("cmdEsci", "esci", "Esci", "Esci dalla schermata di lavoro corrente."),
             &QToolButton::clicked, this, &QWidget::close);

@@ -666,8 +666,6 @@ void TfrmScadenzario::setUpEntryRules()
     connectCommand("cmdDaConfermare", &TfrmScadenzario::cmdDaConfermareClick);
     connectCommand("cmdEsporta", &TfrmScadenzario::cmdEsportaClick);
     connectCommand("cmdGuida", &TfrmScadenzario::showHelp);
-    ArchiveKit::setShortcut(findChild<QToolButton *>(QStringLiteral("cmdGuida")),
-                            QKeySequence(QKeySequence::HelpContents));
     connect(findChild<QToolButton *>(QStringLiteral("cmdEsci")), &QToolButton::clicked, this, &QWidget::close);
     connect(findChild<QToolButton *>(QStringLiteral("cmdPrimo")), &QToolButton::clicked, this,
             [this] { if (m_navigator) m_navigator->first(); });

@@ -23,7 +23,6 @@ TfrmGuida::TfrmGuida(QWidget *owner)
     auto *imgLogo = new ClickablePicture(QStringLiteral("imgLogo"),
                                          QStringLiteral(":/icons/dossiera.svg"), this, false);
     imgLogo->setFixedSize(56, 56);
-    imgLogo->setAccessibleName(QStringLiteral("Dossiera"));
 
     m_title = new QLabel(QStringLiteral("Argomento della guida."), this);
     m_title->setObjectName(QStringLiteral("lblTitolo"));
@@ -43,8 +42,8 @@ TfrmGuida::TfrmGuida(QWidget *owner)
 
     auto *imgPDF = new ClickablePicture(QStringLiteral("imgPDF"), QStringLiteral(":/commands/pdf.svg"), this);
     imgPDF->setFixedSize(32, 32);
-    imgPDF->setAccessibleName(QStringLiteral("Visualizza guida in formato PDF"));
-    imgPDF->setToolTip(imgPDF->accessibleName());
+    imgPDF->describe(QStringLiteral("Guida in formato PDF"),
+                     QStringLiteral("Apre il manuale completo del programma."));
     m_manual = new LinkLabel(QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida in formato PDF"), this);
     m_manual->actAlso(imgPDF);
     connect(m_manual, &LinkLabel::clicked, this, &TfrmGuida::lnkWebClick);
