@@ -12,6 +12,7 @@
 #include "cases/TfrmPratica.h"
 #include "checks/TfrmCodFisc.h"
 #include "clients/TfrmAllegaCartella.h"
+#include "clients/TfrmTrovaClienti.h"
 #include "diary/TfrmExpImminenti.h"
 #include "diary/TfrmScadenzario.h"
 #include "platform/Platform.h"
@@ -134,6 +135,22 @@ void clients(const QString &out)
     screen->findChild<QCheckBox *>(QStringLiteral("chkRicontatta"))->setChecked(true);
     press(screen, "cmdSalva");
     save(screen, out, QStringLiteral("clienti"));
+
+    // A second client, so that the search finds more than one.
+    press(screen, "cmdNuovo");
+    type(screen, "txtCliente", QStringLiteral("Rossi & Figli snc"));
+    type(screen, "txtComuneRes", QStringLiteral("Bologna"));
+    type(screen, "txtTelUff", QStringLiteral("051 765432"));
+    type(screen, "txtPartitaIva", QStringLiteral("01234567897"));
+    press(screen, "cmdSalva");
+
+    auto *search = new TfrmTrovaClienti(screen);
+    search->show();
+    type(search, "txtComuneRes", QStringLiteral("Bologna"));
+    save(search, out, QStringLiteral("trova_clienti"));
+    press(search, "btnCerca");
+    save(search, out, QStringLiteral("trova_clienti_risultati"));
+    delete search;
 
     auto *attachments = new TfrmAllegaCartella(screen);
     type(attachments, "txtFile01", QStringLiteral("Contratto_Bianchi.pdf"));
