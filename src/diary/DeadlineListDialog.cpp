@@ -5,7 +5,6 @@
 #include "diary/TfrmScadenzario.h"
 #include "output/ExportProcedure.h"
 #include "platform/Platform.h"
-#include "ui/TfrmGuida.h"
 
 #include <QShowEvent>
 #include <QToolButton>
@@ -28,8 +27,7 @@ DeadlineListDialog::DeadlineListDialog(QWidget *owner, const QString &objectName
     m_model = new DeadlineTableModel(this);
     setGridModel(m_model, kWidths);
     connect(exportButton(), &QToolButton::clicked, this, &DeadlineListDialog::cmdEsportaClick);
-    connect(helpButton(), &QToolButton::clicked, this,
-            [this] { TfrmGuida::showTopic(this, DiaryHelp::listsTopic()); });
+    setHelpTopic(DiaryHelp::listsTopic());
 }
 
 QDate DeadlineListDialog::calendarDate() const

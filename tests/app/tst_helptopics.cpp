@@ -17,6 +17,9 @@
 #include "diary/TfrmExpMensili.h"
 #include "diary/TfrmScadenzario.h"
 #include "output/ExportHelp.h"
+#include "output/TfrmExpClienti.h"
+#include "output/TfrmExpPratiche.h"
+#include "output/TfrmExpScadenzario.h"
 #include "ui/ClickablePicture.h"
 #include "ui/TfrmGuida.h"
 
@@ -49,6 +52,12 @@ std::unique_ptr<QWidget> createScreen(const QString &name)
         return std::make_unique<TfrmExpGiornaliere>();
     if (name == u"frmExpMensili")
         return std::make_unique<TfrmExpMensili>();
+    if (name == u"frmExpClienti")
+        return std::make_unique<TfrmExpClienti>();
+    if (name == u"frmExpPratiche")
+        return std::make_unique<TfrmExpPratiche>();
+    if (name == u"frmExpScadenzario")
+        return std::make_unique<TfrmExpScadenzario>();
     return nullptr;
 }
 
@@ -148,6 +157,15 @@ void HelpTopicsTest::everyHelpButtonShowsItsTopic_data()
                                 << shown(DiaryHelp::listsTopic());
     QTest::newRow("monthly list") << "frmExpMensili" << "cmdGuida" << lists
                                   << shown(DiaryHelp::listsTopic());
+    QTest::newRow("client export") << "frmExpClienti" << "cmdGuida"
+                                   << "Esportazione archivio Clienti in Microsoft Excel."
+                                   << shown(ExportHelp::clientsTopic());
+    QTest::newRow("case export") << "frmExpPratiche" << "cmdGuida"
+                                 << "Esportazione archivio pratiche in Microsoft Excel."
+                                 << shown(ExportHelp::casesTopic());
+    QTest::newRow("diary export") << "frmExpScadenzario" << "cmdGuida"
+                                  << "Esportazione archivio scadenze e appuntamenti in Microsoft Excel."
+                                  << shown(ExportHelp::diaryTopic());
 }
 
 void HelpTopicsTest::everyHelpButtonShowsItsTopic()
@@ -182,6 +200,7 @@ void HelpTopicsTest::f1ShowsTheTopicOfTheActiveScreen_data()
     QTest::newRow("cases") << "frmPratica" << "Applicazione Archivio Pratiche.";
     QTest::newRow("diary") << "frmScadenzario" << "Applicazione Scadenze e Appuntamenti.";
     QTest::newRow("imminent list") << "frmExpImminenti" << "Visualizzazione scadenze e appuntamenti.";
+    QTest::newRow("client export") << "frmExpClienti" << "Esportazione archivio Clienti in Microsoft Excel.";
 }
 
 // F1, the usual help key, does what the help button does.

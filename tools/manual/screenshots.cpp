@@ -13,6 +13,7 @@
 #include "checks/TfrmCodFisc.h"
 #include "clients/TfrmAllegaCartella.h"
 #include "clients/TfrmTrovaClienti.h"
+#include "output/TfrmExpClienti.h"
 #include "diary/TfrmExpImminenti.h"
 #include "diary/TfrmScadenzario.h"
 #include "platform/Platform.h"
@@ -151,6 +152,11 @@ void clients(const QString &out)
     press(search, "btnCerca");
     save(search, out, QStringLiteral("trova_clienti_risultati"));
     delete search;
+
+    auto *exporting = new TfrmExpClienti(screen);
+    exporting->show();
+    save(exporting, out, QStringLiteral("esporta_clienti"));
+    delete exporting;
 
     auto *attachments = new TfrmAllegaCartella(screen);
     type(attachments, "txtFile01", QStringLiteral("Contratto_Bianchi.pdf"));
