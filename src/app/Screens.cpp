@@ -4,8 +4,10 @@
 #include "ui/ScreenBase.h"
 #include "app/TfrmAvvio.h"
 #include "app/TfrmCambiaPassword.h"
+#include "app/TfrmInfo.h"
 #include "app/TfrmPassword.h"
 #include "cases/TfrmCartella.h"
+#include "app/TfrmSplash.h"
 #include "cases/TfrmDettagli.h"
 #include "cases/TfrmPratica.h"
 #include "cases/TfrmTrovaPratica.h"
@@ -29,6 +31,7 @@
 #include "output/TfrmExpClienti.h"
 #include "output/TfrmExpPratiche.h"
 #include "output/TfrmExpScadenzario.h"
+#include "ui/TfrmGuida.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -66,11 +69,11 @@ std::vector<std::function<QWidget *()>> factories()
         make<TfrmCambiaPassword>(),
         make<TfrmCarta>(),
         make<TfrmCodFisc>(),
-        shell("frmGuida", " Guida all'utilizzo del software"),
+        make<TfrmGuida>(),
         make<TfrmIban>(),
-        shell("frmInfo", " Informazioni su Dossiera"),
+        make<TfrmInfo>(),
         make<TfrmPartitaIva>(),
-        shell("frmSplash", " Dossiera - Studio Dossiera Software"),
+        make<TfrmSplash>(),
         make<TfrmExpClienti>(),
         make<TfrmRicontatta>(),
         make<TfrmClienti>(),

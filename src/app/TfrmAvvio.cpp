@@ -3,7 +3,11 @@
 #include "ui/ClickablePicture.h"
 #include "storage/Formats.h"
 #include "ui/ScreenBase.h"
+#include "app/GeneralHelp.h"
 #include "app/Screens.h"
+#include "app/TfrmInfo.h"
+#include "app/TfrmSplash.h"
+#include "ui/TfrmGuida.h"
 #include "platform/TMisc.h"
 
 #include <QCloseEvent>
@@ -11,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace dossiera {
@@ -110,6 +115,10 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
         previous = next;
     }
 
+    connect(imgInfo, &ClickablePicture::clicked, this, &TfrmAvvio::imgInfoClick);
+    connect(imgGuida, &ClickablePicture::clicked, this, &TfrmAvvio::imgGuidaClick);
+    new QShortcut(QKeySequence(QKeySequence::HelpContents), this, this, &TfrmAvvio::imgGuidaClick);
+    connect(imgCopyright, &ClickablePicture::clicked, this, &TfrmAvvio::imgCopyrightClick);
     connect(imgSito, &ClickablePicture::clicked, this, &TfrmAvvio::imgSitoClick);
     connect(imgEsci, &ClickablePicture::clicked, this, &TfrmAvvio::imgEsciClick);
 }
@@ -139,6 +148,21 @@ void TfrmAvvio::openArchive(const QString &screen)
 void TfrmAvvio::openClienti() { openArchive(QStringLiteral("frmClienti")); }
 void TfrmAvvio::openPratiche() { openArchive(QStringLiteral("frmPratica")); }
 void TfrmAvvio::openScadenzario() { openArchive(QStringLiteral("frmScadenzario")); }
+
+void TfrmAvvio::imgInfoClick()
+{
+    TfrmInfo::showModal(this);
+}
+
+void TfrmAvvio::imgGuidaClick()
+{
+    TfrmGuida::showTopic(this, GeneralHelp::topic());
+}
+
+void TfrmAvvio::imgCopyrightClick()
+{
+    TfrmSplash::showModal(this);
+}
 
 void TfrmAvvio::imgSitoClick()
 {

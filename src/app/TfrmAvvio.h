@@ -20,6 +20,9 @@ public slots:
     void openClienti();
     void openPratiche();
     void openScadenzario();
+    void imgInfoClick();
+    void imgGuidaClick();
+    void imgCopyrightClick();
     void imgSitoClick();
     void imgEsciClick();
 

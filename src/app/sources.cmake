@@ -50,3 +50,10 @@ list(APPEND DOSSIERA_ART resources/icons/dossiera.svg
   resources/commands/trova.svg
   resources/commands/ultimo.svg
   resources/commands/urgenti.svg)
+target_sources(dossiera_core PRIVATE
+  src/app/GeneralHelp.h src/app/GeneralHelp.cpp)
+target_sources(dossiera_gui PRIVATE
+  src/app/MakerDialog.h src/app/MakerDialog.cpp
+  src/app/TfrmInfo.h src/app/TfrmInfo.cpp
+  src/app/TfrmSplash.h src/app/TfrmSplash.cpp)
+list(APPEND DOSSIERA_ART resources/app/web.svg)

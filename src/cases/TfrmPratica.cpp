@@ -3,6 +3,7 @@
 #include "ui/ArchiveKit.h"
 #include "storage/Formats.h"
 #include "ui/KeyRules.h"
+#include "cases/CaseHelp.h"
 #include "cases/SchedaPratica.h"
 #include "cases/TfrmCartella.h"
 #include "cases/TfrmDettagli.h"
@@ -19,6 +20,7 @@
 #include "ui/RecordForm.h"
 #include "storage/RecordCursor.h"
 #include "ui/RecordNavigator.h"
+#include "ui/TfrmGuida.h"
 #include "storage/Text.h"
 
 #include <QCheckBox>
@@ -148,7 +150,9 @@ void TfrmPratica::buildControls()
     bar->addStretch();
     QToolButton *cmdExcel = add("cmdExcel", "esporta", QStringLiteral("Esporta"),
         QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."));
-    add("cmdGuida", "guida", QStringLiteral("Guida"), QStringLiteral("Visualizza la guida in linea."));
+    QToolButton *cmdGuida = add("cmdGuida", "guida", QStringLiteral("Guida"),
+        QStringLiteral("Visualizza la guida in linea."));
+    connect(cmdGuida, &QToolButton::clicked, this, [this] { TfrmGuida::showTopic(this, CaseHelp::topic()); });
     QToolButton *cmdEsci = add("cmdEsci", "esci", QStringLiteral("Esci"),
         QStringLiteral("Esci dalla schermata di lavoro corrente."));
     root->addWidget(bar);

@@ -16,3 +16,5 @@ list(APPEND DOSSIERA_ART
   resources/cartella/istruzioni.svg
   resources/cartella/cartella.svg
   resources/cartella/copia.svg)
+target_sources(dossiera_core PRIVATE
+  src/cases/CaseHelp.h src/cases/CaseHelp.cpp)

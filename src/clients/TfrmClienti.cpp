@@ -5,6 +5,7 @@
 #include "ui/KeyRules.h"
 #include "platform/TMisc.h"
 #include "checks/CheckDialogs.h"
+#include "clients/ClientHelp.h"
 #include "clients/Provinces.h"
 #include "clients/SchedaCliente.h"
 #include "clients/TfrmAllegaCartella.h"
@@ -17,6 +18,7 @@
 #include "ui/RecordForm.h"
 #include "storage/RecordCursor.h"
 #include "ui/RecordNavigator.h"
+#include "ui/TfrmGuida.h"
 #include "storage/Text.h"
 
 #include <QCheckBox>
@@ -251,7 +253,8 @@ QWidget *TfrmClienti::buildCommands()
     connect(add("cmdPDF", "pdf", "PDF", "Esporta la scheda in formato PDF."), &QToolButton::clicked,
             this, [this] { RecordPrintouts::clientPdf(this); });
     panel->addStretch();
-    add("cmdGuida", "guida", "Guida", "Visualizza la guida in linea.");
+    QToolButton *help = add("cmdGuida", "guida", "Guida", "Visualizza la guida in linea.");
+    connect(help, &QToolButton::clicked, this, [this] { TfrmGuida::showTopic(this, ClientHelp::topic()); });
     connect(add("cmdEsci", "esci", "Esci", "Esci dalla schermata di lavoro corrente."),
             &QToolButton::clicked, this, &QWidget::close);
     return panel;

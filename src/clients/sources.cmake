@@ -14,3 +14,5 @@ target_sources(dossiera_gui PRIVATE
   src/clients/AttachmentHolder.h src/clients/AttachmentHolder.cpp
   src/clients/TfrmAllegaCartella.h src/clients/TfrmAllegaCartella.cpp)
 list(APPEND DOSSIERA_ART resources/allegati/cancella.svg)
+target_sources(dossiera_core PRIVATE
+  src/clients/ClientHelp.h src/clients/ClientHelp.cpp)

@@ -1,6 +1,7 @@
 #include "diary/DeadlineListDialog.h"
 
 #include "diary/DeadlineTableModel.h"
+#include "diary/DiaryHelp.h"
 #include "diary/TfrmScadenzario.h"
 #include "output/ExportProcedure.h"
 #include "platform/Platform.h"
@@ -26,6 +27,7 @@ DeadlineListDialog::DeadlineListDialog(QWidget *owner, const QString &objectName
     m_model = new DeadlineTableModel(this);
     setGridModel(m_model, kWidths);
     connect(exportButton(), &QToolButton::clicked, this, &DeadlineListDialog::cmdEsportaClick);
+    setHelpTopic(DiaryHelp::listsTopic());
 }
 
 QDate DeadlineListDialog::calendarDate() const

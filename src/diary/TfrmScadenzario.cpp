@@ -3,6 +3,7 @@
 #include "ui/ArchiveKit.h"
 #include "ui/KeyRules.h"
 #include "checks/CheckDialogs.h"
+#include "diary/DiaryHelp.h"
 #include "diary/DiaryRules.h"
 #include "diary/SchedaScadenza.h"
 #include "diary/TfrmExpGiornaliere.h"
@@ -22,6 +23,7 @@
 #include "storage/RecordCursor.h"
 #include "ui/RecordForm.h"
 #include "ui/RecordNavigator.h"
+#include "ui/TfrmGuida.h"
 #include "storage/Text.h"
 
 #include <QCalendarWidget>
@@ -256,6 +258,9 @@ void TfrmScadenzario::buildStartPanel()
     QToolButton *esci = ArchiveKit::command(m_start, QStringLiteral("imgEsci"), QStringLiteral("esci"),
         QStringLiteral("Esci"), QStringLiteral("Esci da questa schermata di lavoro."), nullptr);
     connect(esci, &QToolButton::clicked, this, &QWidget::close);
+    guida->setAccessibleDescription(guida->toolTip());
+    ArchiveKit::setShortcut(guida, QKeySequence(QKeySequence::HelpContents));
+    connect(guida, &QToolButton::clicked, this, &TfrmScadenzario::showHelp);
     top->addWidget(guida);
     top->addWidget(esci);
     outer->addLayout(top);
@@ -661,6 +666,7 @@ void TfrmScadenzario::setUpEntryRules()
     connectCommand("cmdEffettuate", &TfrmScadenzario::cmdEffettuateClick);
     connectCommand("cmdDaConfermare", &TfrmScadenzario::cmdDaConfermareClick);
     connectCommand("cmdEsporta", &TfrmScadenzario::cmdEsportaClick);
+    connectCommand("cmdGuida", &TfrmScadenzario::showHelp);
     connect(findChild<QToolButton *>(QStringLiteral("cmdEsci")), &QToolButton::clicked, this, &QWidget::close);
     connect(findChild<QToolButton *>(QStringLiteral("cmdPrimo")), &QToolButton::clicked, this,
             [this] { if (m_navigator) m_navigator->first(); });
@@ -674,6 +680,11 @@ void TfrmScadenzario::setUpEntryRules()
     connect(findChild<QToolButton *>(QStringLiteral("cmdStampa")), &QToolButton::clicked, this, [this] {
         RecordPrintouts::card(m_editor, Printouts::Card::Deadline, RecordPrintouts::Action::Print);
     });
+}
+
+void TfrmScadenzario::showHelp()
+{
+    TfrmGuida::showTopic(this, DiaryHelp::topic());
 }
 
 QLineEdit *TfrmScadenzario::edit(const QString &name) const

@@ -76,6 +76,7 @@ private:
     void cmdEffettuateClick();
     void cmdDaConfermareClick();
     void cmdEsportaClick();
+    void showHelp(); // cmdGuida and imgGuida
     void clearEditor();
     void resetComboSelections();
     bool failCheck(const QString &message, QWidget *focus, bool plain = false);

@@ -23,3 +23,5 @@ list(APPEND DOSSIERA_ART
   resources/diary/giorno.svg
   resources/diary/mese.svg
   resources/diary/pagati.svg)
+target_sources(dossiera_core PRIVATE
+  src/diary/DiaryHelp.h src/diary/DiaryHelp.cpp)

@@ -1,6 +1,7 @@
 #include "output/TfrmExpClienti.h"
 
 #include "clients/SchedaCliente.h"
+#include "output/ExportHelp.h"
 #include "output/ExportSheets.h"
 
 namespace dossiera {
@@ -10,6 +11,7 @@ TfrmExpClienti::TfrmExpClienti(QWidget *parent)
                           QStringLiteral(" Esporta archivio Clienti in Microsoft Excel"),
                           ArchiveGrids::clients(), ExportSheets::clients())
 {
+    setHelpTopic(ExportHelp::clientsTopic());
 }
 
 QString TfrmExpClienti::archiveFileName() const

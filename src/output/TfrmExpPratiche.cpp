@@ -1,6 +1,7 @@
 #include "output/TfrmExpPratiche.h"
 
 #include "cases/SchedaPratica.h"
+#include "output/ExportHelp.h"
 #include "output/ExportSheets.h"
 
 namespace dossiera {
@@ -10,6 +11,7 @@ TfrmExpPratiche::TfrmExpPratiche(QWidget *parent)
                           QStringLiteral(" Esporta archivio pratiche in Microsoft Excel"),
                           ArchiveGrids::cases(), ExportSheets::cases())
 {
+    setHelpTopic(ExportHelp::casesTopic());
 }
 
 QString TfrmExpPratiche::archiveFileName() const

@@ -1,5 +1,6 @@
 #include "output/TfrmExpScadenzario.h"
 
+#include "output/ExportHelp.h"
 #include "output/ExportProcedure.h"
 #include "output/ExportSheets.h"
 #include "output/ICalendar.h"
@@ -33,6 +34,7 @@ TfrmExpScadenzario::TfrmExpScadenzario(QWidget *parent)
                           QStringLiteral(" Esporta archivio scadenze e appuntamenti"),
                           ArchiveGrids::deadlines(), ExportSheets::diary())
 {
+    setHelpTopic(ExportHelp::diaryTopic());
     QToolButton *calendar = addCommandAfterExport(
         QStringLiteral("cmdCalendario"), QStringLiteral("oggi"), QStringLiteral("Esporta calendario"),
         QStringLiteral("Esporta le scadenze e gli appuntamenti dell'anno in un file di calendario "

@@ -26,3 +26,6 @@ target_sources(dossiera_gui PRIVATE
   src/output/RecordPrintouts.h src/output/RecordPrintouts.cpp
   src/output/ListPrintout.h src/output/ListPrintout.cpp)
 list(APPEND DOSSIERA_ART resources/output/logo.svg)
+# The export screens' help topics (core).
+target_sources(dossiera_core PRIVATE
+  src/output/ExportHelp.h src/output/ExportHelp.cpp)

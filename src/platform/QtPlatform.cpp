@@ -1,6 +1,7 @@
 #include "platform/QtPlatform.h"
 
 #include "platform/ShellTarget.h"
+#include "storage/AppPaths.h"
 
 #include <QAbstractButton>
 #include <QAudioOutput>
@@ -72,7 +73,7 @@ void QtMessages::plain(QWidget *parent, const QString &text)
 
 bool QtShell::open(const QString &target)
 {
-    const QUrl url = ShellTarget::toUrl(target);
+    const QUrl url = ShellTarget::toUrl(target, AppPaths::dataDir());
     return url.isValid() && !url.isEmpty() && QDesktopServices::openUrl(url);
 }
 

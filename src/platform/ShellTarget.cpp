@@ -1,7 +1,7 @@
 #include "platform/ShellTarget.h"
 
+#include <QDir>
 #include <QRegularExpression>
-#include <QUrlQuery>
 
 namespace dossiera::ShellTarget {
 
@@ -15,27 +15,44 @@ QString stripEnclosingQuotes(QString text)
     return text;
 }
 
+// A part of a mail link as its writer meant it: a link that is already
+// percent-encoded ("Software%20Dossiera") is decoded first, so that it is
+// not encoded twice; a '%' that starts no escape stays a percent sign.
+QByteArray encodedPart(const QString &part, const QByteArray &keep = {})
+{
+    const QByteArray meant = QByteArray::fromPercentEncoding(part.toUtf8());
+    return meant.toPercentEncoding(keep);
+}
+
+// The '&' that start a new field of a mail link: those followed by a header
+// name and '='. Any other '&' belongs to the subject or body ("Rossi & C.").
+const QRegularExpression &fieldSeparator()
+{
+    static const QRegularExpression separator(
+        QStringLiteral("&(?=(?:subject|body|to|cc|bcc|in-reply-to)=)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return separator;
+}
+
+// mailto:address?subject=...&body=... with subject and body taken literally,
+// blanks and '&' included, as the caller wrote them.
 QUrl mailUrl(const QString &link)
 {
-    // mailto:address?subject=...&body=... with the parts taken literally,
-    // blanks included, as the caller wrote them.
     const QString rest = link.mid(QStringLiteral("mailto:").size());
     const qsizetype question = rest.indexOf(u'?');
     const QString address = question < 0 ? rest : rest.left(question);
-    QString encoded = QStringLiteral("mailto:") + QString::fromUtf8(QUrl::toPercentEncoding(address, "@.+-_"));
+    QByteArray encoded = "mailto:" + encodedPart(address, "@+");
     if (question >= 0) {
-        const QStringList pairs = rest.mid(question + 1).split(u'&');
-        QStringList parts;
-        for (const QString &pair : pairs) {
-            const qsizetype eq = pair.indexOf(u'=');
-            const QString key = eq < 0 ? pair : pair.left(eq);
-            const QString value = eq < 0 ? QString() : pair.mid(eq + 1);
-            parts << QString::fromUtf8(QUrl::toPercentEncoding(key)) + u'='
-                         + QString::fromUtf8(QUrl::toPercentEncoding(value));
+        QByteArrayList fields;
+        for (const QString &field : rest.mid(question + 1).split(fieldSeparator())) {
+            const qsizetype eq = field.indexOf(u'=');
+            const QString name = eq < 0 ? field : field.left(eq);
+            const QString value = eq < 0 ? QString() : field.mid(eq + 1);
+            fields << encodedPart(name) + '=' + encodedPart(value);
         }
-        encoded += u'?' + parts.join(u'&');
+        encoded += '?' + fields.join('&');
     }
-    return QUrl(encoded, QUrl::StrictMode);
+    return QUrl::fromEncoded(encoded, QUrl::StrictMode);
 }
 
 bool looksLikeAddress(const QString &text)
@@ -46,7 +63,7 @@ bool looksLikeAddress(const QString &text)
 
 } // namespace
 
-QUrl toUrl(const QString &command)
+QUrl toUrl(const QString &command, const QString &baseFolder)
 {
     const QString text = stripEnclosingQuotes(command);
     if (text.isEmpty())
@@ -55,6 +72,8 @@ QUrl toUrl(const QString &command)
         return mailUrl(text);
     if (looksLikeAddress(text))
         return QUrl(text, QUrl::TolerantMode);
+    if (QDir::isRelativePath(text))
+        return QUrl::fromLocalFile(QDir(baseFolder).filePath(text));
     return QUrl::fromLocalFile(text);
 }
 

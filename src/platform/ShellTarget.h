@@ -1,7 +1,8 @@
 #pragma once
 // How a text handed to the shell becomes an address: the caller's enclosing
-// double quotes are removed, a path becomes a file URL, and the subject and
-// body of a mailto: link are percent-encoded. Nothing ever goes through a
+// double quotes are removed, a path becomes a file URL (a relative one taken
+// from the program's folder, never from the current directory), and the
+// fields of a mailto: link are percent-encoded. Nothing ever goes through a
 // command interpreter.
 
 #include <QString>
@@ -9,6 +10,7 @@
 
 namespace dossiera::ShellTarget {
 
-QUrl toUrl(const QString &command);
+// `baseFolder` is the folder a relative path is taken from.
+QUrl toUrl(const QString &command, const QString &baseFolder);
 
 } // namespace dossiera::ShellTarget

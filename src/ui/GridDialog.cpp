@@ -2,6 +2,7 @@
 
 #include "ui/ArchiveKit.h"
 #include "ui/KeyRules.h"
+#include "ui/TfrmGuida.h"
 
 #include <QAbstractItemModel>
 #include <QFontMetrics>
@@ -78,6 +79,7 @@ GridDialog::GridDialog(QWidget *owner, const QString &objectName, const QString 
     outer->addWidget(bottom);
 
     connect(exit, &QToolButton::clicked, this, &QDialog::close);
+    connect(m_help, &QToolButton::clicked, this, [this] { TfrmGuida::showTopic(this, m_helpTopic); });
 
     for (QWidget *background : {static_cast<QWidget *>(this), static_cast<QWidget *>(container),
                                 static_cast<QWidget *>(m_grid), m_grid->viewport(),

@@ -6,6 +6,7 @@
 // into the strip; over the background it empties the strip. The deadline
 // lists and the archive export screens are built on it.
 
+#include "ui/HelpTopic.h"
 #include "ui/ScreenBase.h"
 
 #include <QList>
@@ -29,6 +30,9 @@ public:
 protected:
     GridDialog(QWidget *owner, const QString &objectName, const QString &caption);
 
+    // The topic cmdGuida shows in a fresh help screen.
+    void setHelpTopic(const HelpTopic &topic) { m_helpTopic = topic; }
+
     // A further command picture right after cmdEsporta.
     QToolButton *addCommandAfterExport(const QString &objectName, const QString &picture,
                                        const QString &caption, const QString &hint);
@@ -42,6 +46,7 @@ private:
     QLabel *m_info = nullptr;
     QToolButton *m_export = nullptr;
     QToolButton *m_help = nullptr;
+    HelpTopic m_helpTopic;
     QHBoxLayout *m_commands = nullptr;
 };
 

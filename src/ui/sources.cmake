@@ -13,3 +13,8 @@ target_sources(dossiera_gui PRIVATE
   src/ui/RecordSearchDialog.h src/ui/RecordSearchDialog.cpp)
 target_sources(dossiera_gui PRIVATE
   src/ui/GridDialog.h src/ui/GridDialog.cpp)
+target_sources(dossiera_core PRIVATE
+  src/ui/HelpTopic.h src/ui/HelpTopic.cpp)
+target_sources(dossiera_gui PRIVATE
+  src/ui/LinkLabel.h src/ui/LinkLabel.cpp
+  src/ui/TfrmGuida.h src/ui/TfrmGuida.cpp)

@@ -3,3 +3,10 @@ dossiera_add_test(tst_shelltarget app/tst_shelltarget.cpp CORE)
 dossiera_add_test(tst_login app/tst_login.cpp)
 dossiera_add_test(tst_startup app/tst_startup.cpp)
 dossiera_add_test(tst_archivekeyboard app/tst_archivekeyboard.cpp)
+dossiera_add_test(tst_helptopics app/tst_helptopics.cpp)
+dossiera_add_test(tst_frminfo app/tst_frminfo.cpp)
+dossiera_add_test(tst_manual app/tst_manual.cpp CORE)
+target_compile_definitions(tst_manual PRIVATE
+  DOSSIERA_MANUAL_PDF="${DOSSIERA_RUNTIME_DIR}/Guida.pdf"
+  DOSSIERA_MANUAL_PICTURES="${CMAKE_SOURCE_DIR}/docs/manuale/immagini")
+add_dependencies(tst_manual dossiera_guide)

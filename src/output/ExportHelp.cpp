@@ -1,0 +1,46 @@
+#include "output/ExportHelp.h"
+
+namespace dossiera::ExportHelp {
+
+namespace {
+
+// The three topics differ only in their title and in what is exported.
+HelpTopic exportTopic(const QString &title, const QString &records)
+{
+    return {
+        title,
+        {
+            QStringLiteral("Il pulsante di esportazione scrive %1 in un foglio di lavoro che si apre "
+                           "con qualunque programma in grado di leggere i file XLS, come Microsoft "
+                           "Excel, Libre Office o Open Office.")
+                .arg(records),
+            QStringLiteral("Aperta la finestra con la griglia, basta fare clic sull'icona del foglio di "
+                           "calcolo: il file viene creato subito e il programma propone di aprirlo."),
+            QStringLiteral("Una volta aperto, il file può essere salvato con il nome e nella cartella "
+                           "che si preferiscono."),
+        },
+    };
+}
+
+} // namespace
+
+HelpTopic clientsTopic()
+{
+    return exportTopic(QStringLiteral("Esportazione archivio Clienti in Microsoft Excel."),
+                       QStringLiteral("i dati anagrafici di tutti i Clienti in archivio"));
+}
+
+HelpTopic casesTopic()
+{
+    return exportTopic(QStringLiteral("Esportazione archivio pratiche in Microsoft Excel."),
+                       QStringLiteral("tutte le pratiche in archivio"));
+}
+
+HelpTopic diaryTopic()
+{
+    return exportTopic(
+        QStringLiteral("Esportazione archivio scadenze e appuntamenti in Microsoft Excel."),
+        QStringLiteral("tutte le scadenze e gli appuntamenti di un anno solare"));
+}
+
+} // namespace dossiera::ExportHelp
