@@ -1,6 +1,5 @@
 #include "app/Screens.h"
 
-#include "app/ScreenShell.h"
 #include "ui/ScreenBase.h"
 #include "app/TfrmAvvio.h"
 #include "app/TfrmCambiaPassword.h"
@@ -50,13 +49,6 @@ template <typename T>
 std::function<QWidget *()> make()
 {
     return [] { return new T; };
-}
-
-std::function<QWidget *()> shell(const char *name, const char *caption)
-{
-    return [name, caption] {
-        return new ScreenShell(QString::fromLatin1(name), QString::fromUtf8(caption));
-    };
 }
 
 // The start-up order.

@@ -4,7 +4,6 @@ target_sources(dossiera_core PRIVATE
 target_sources(dossiera_gui PRIVATE
   src/app/AccessDialogLayout.h src/app/AccessDialogLayout.cpp
   src/app/LoginRules.h src/app/LoginRules.cpp
-  src/app/ScreenShell.h src/app/ScreenShell.cpp
   src/app/Screens.h src/app/Screens.cpp
   src/app/TfrmPassword.h src/app/TfrmPassword.cpp
   src/app/TfrmAvvio.h src/app/TfrmAvvio.cpp
