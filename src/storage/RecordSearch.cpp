@@ -71,18 +71,10 @@ bool SearchFilters::matches(const char *record) const
 
 bool flagIs(const char *field, bool yes)
 {
-    // "Sì" is 53 EC, "No" 4E 6F in the code page; the flag's text is trimmed.
+    // "Sì" is 53 EC, "No" 4E 6F in the code page.
     static const char kYes[] = "\x53\xEC";
     static const char kNo[] = "\x4E\x6F";
-    const int length = std::min(2, int(static_cast<unsigned char>(field[0])));
-    const auto *text = reinterpret_cast<const unsigned char *>(field + 1);
-    int begin = 0;
-    int end = length;
-    while (begin < end && text[begin] <= 32)
-        ++begin;
-    while (end > begin && text[end - 1] <= 32)
-        --end;
-    return end - begin == 2 && std::memcmp(text + begin, yes ? kYes : kNo, 2) == 0;
+    return RowBytes::trimmed(field, 2) == QByteArrayView(yes ? kYes : kNo, 2);
 }
 
 namespace {

@@ -23,11 +23,7 @@ const unsigned char *foldTable()
     return table.data();
 }
 
-namespace {
-
-// The loaded text of a field: its bytes without blanks and control
-// characters at either end.
-QByteArrayView trimmedField(const char *field, int capacity)
+QByteArrayView trimmed(const char *field, int capacity)
 {
     const int length = std::min(capacity, int(static_cast<unsigned char>(field[0])));
     const auto *text = reinterpret_cast<const unsigned char *>(field + 1);
@@ -40,11 +36,9 @@ QByteArrayView trimmedField(const char *field, int capacity)
     return QByteArrayView(field + 1 + begin, end - begin);
 }
 
-} // namespace
-
 void column(QByteArray &out, const char *field, int capacity, int width)
 {
-    const QByteArrayView text = trimmedField(field, capacity);
+    const QByteArrayView text = trimmed(field, capacity);
     const qsizetype taken = std::min<qsizetype>(text.size(), width);
     out.append(text.data(), taken);
     out.append(width - taken, ' ');
@@ -52,7 +46,7 @@ void column(QByteArray &out, const char *field, int capacity, int width)
 
 void whole(QByteArray &out, const char *field, int capacity)
 {
-    out.append(trimmedField(field, capacity));
+    out.append(trimmed(field, capacity));
 }
 
 } // namespace RowBytes

@@ -66,6 +66,10 @@ private:
 // as the capacity), blanks and control characters removed at both ends.
 namespace RowBytes {
 
+// A stored text field's loaded text: its bytes without blanks and control
+// characters at either end (a length byte past the capacity reads as the
+// capacity).
+QByteArrayView trimmed(const char *field, int capacity);
 // The field padded with blanks and cut to exactly `width` characters.
 void column(QByteArray &out, const char *field, int capacity, int width);
 // The whole field.

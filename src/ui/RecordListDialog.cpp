@@ -27,15 +27,15 @@ QFont listFont()
     return font;
 }
 
-QLabel *instruction(QWidget *parent, const char *objectName, const char *text)
+} // namespace
+
+QLabel *RecordListDialog::instruction(QWidget *parent, const char *objectName, const char *text)
 {
     auto *label = new QLabel(QString::fromUtf8(text), parent);
     label->setObjectName(QString::fromLatin1(objectName));
     label->setWordWrap(true);
     return label;
 }
-
-} // namespace
 
 RecordListDialog::RecordListDialog(QWidget *owner, const QString &objectName, const QString &caption,
                                    const RecordLayout &layout, const QString &countText)

@@ -39,6 +39,9 @@ public:
 protected:
     enum class Pick { Show, Import, Nothing };
 
+    // A word-wrapped instruction line of the screen.
+    static QLabel *instruction(QWidget *parent, const char *objectName, const char *text);
+
     // countText holds %1 for the number of rows ("Il presente riepilogo
     // contiene %1 schede."); empty for a screen without a count label.
     RecordListDialog(QWidget *owner, const QString &objectName, const QString &caption,

@@ -18,14 +18,6 @@ namespace {
 constexpr int kWidth = 1000;
 constexpr int kHeight = 640;
 
-QLabel *line(QWidget *parent, const char *objectName, const char *text)
-{
-    auto *label = new QLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(QString::fromLatin1(objectName));
-    label->setWordWrap(true);
-    return label;
-}
-
 } // namespace
 
 RecordSearchDialog::RecordSearchDialog(QWidget *owner, const QString &objectName,
@@ -38,11 +30,11 @@ RecordSearchDialog::RecordSearchDialog(QWidget *owner, const QString &objectName
     m_filters->setObjectName(QStringLiteral("panAvvio"));
     auto *column = new QVBoxLayout(m_filters);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(line(m_filters, "lblRigo04",
+    column->addWidget(instruction(m_filters, "lblRigo04",
         "Immettere nei campi prescelti una o più parole consecutive presenti nelle schede da "
         "trovare e premere il pulsante Cerca."));
-    column->addWidget(line(m_filters, "lblRigo05", "Lasciare in bianco tutti gli altri campi."));
-    column->addWidget(line(m_filters, "lblRigo06",
+    column->addWidget(instruction(m_filters, "lblRigo05", "Lasciare in bianco tutti gli altri campi."));
+    column->addWidget(instruction(m_filters, "lblRigo06",
         "Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."));
 
     QList<QWidget *> ring;

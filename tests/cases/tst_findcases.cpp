@@ -13,7 +13,6 @@
 #include "storage/RecordCursor.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QtTest>
 
 #include <memory>
@@ -46,13 +45,6 @@ QByteArray caseRecord(const Case &c)
     r.setText(u"Note", QString::fromUtf8(c.note));
     r.setFlag(u"Urgente", c.urgent);
     return r.bytes();
-}
-
-QString text(QWidget *screen, const char *box)
-{
-    if (auto *edit = child<QLineEdit>(screen, box))
-        return edit->text();
-    return child<QComboBox>(screen, box)->currentText();
 }
 
 } // namespace
@@ -135,7 +127,7 @@ private slots:
             QCOMPARE(screen->listedLines().size(), 1);
             doubleClickRow(screen, 0);
         }));
-        QCOMPARE(text(m_cases.get(), "txtNote"), QStringLiteral("urgente davvero"));
+        QCOMPARE(boxText(m_cases.get(), "txtNote"), QStringLiteral("urgente davvero"));
         QCOMPARE(labelText(m_cases.get(), "lblPosizione"), QStringLiteral("1"));
         QVERIFY(child<QCheckBox>(m_cases.get(), "chkUrgente")->isChecked());
     }
@@ -175,18 +167,18 @@ private slots:
             clickButton(screen, "btnCerca");
             doubleClickRow(screen, 0);
         }));
-        QCOMPARE(text(&diary, "txtOggetto"), QStringLiteral("Divisione"));
-        QCOMPARE(text(&diary, "txtTipologia"), QStringLiteral("Civile"));
-        QCOMPARE(text(&diary, "txtProtocollo"), QStringLiteral("7/2026"));
-        QCOMPARE(text(&diary, "txtApertura"), QStringLiteral("02/03/2026"));
-        QCOMPARE(text(&diary, "txtChiusura"), QStringLiteral("30/06/2026"));
-        QCOMPARE(text(&diary, "txtStato"), QStringLiteral("Aperta"));
-        QCOMPARE(text(&diary, "txtConsulente"), QStringLiteral("Avv. Neri"));
-        QCOMPARE(text(&diary, "txtCliente"), QStringLiteral("Bianchi Ugo"));
-        QCOMPARE(text(&diary, "txtRecapito"), QStringLiteral("333 2"));
-        QCOMPARE(text(&diary, "txtCodFisc"), QStringLiteral("VRDNNA70A41H501X"));
-        QCOMPARE(text(&diary, "txtDettagli"), QStringLiteral("Udienza"));
-        QCOMPARE(text(&diary, "txtNote"), QStringLiteral("portare i documenti"));
+        QCOMPARE(boxText(&diary, "txtOggetto"), QStringLiteral("Divisione"));
+        QCOMPARE(boxText(&diary, "txtTipologia"), QStringLiteral("Civile"));
+        QCOMPARE(boxText(&diary, "txtProtocollo"), QStringLiteral("7/2026"));
+        QCOMPARE(boxText(&diary, "txtApertura"), QStringLiteral("02/03/2026"));
+        QCOMPARE(boxText(&diary, "txtChiusura"), QStringLiteral("30/06/2026"));
+        QCOMPARE(boxText(&diary, "txtStato"), QStringLiteral("Aperta"));
+        QCOMPARE(boxText(&diary, "txtConsulente"), QStringLiteral("Avv. Neri"));
+        QCOMPARE(boxText(&diary, "txtCliente"), QStringLiteral("Bianchi Ugo"));
+        QCOMPARE(boxText(&diary, "txtRecapito"), QStringLiteral("333 2"));
+        QCOMPARE(boxText(&diary, "txtCodFisc"), QStringLiteral("VRDNNA70A41H501X"));
+        QCOMPARE(boxText(&diary, "txtDettagli"), QStringLiteral("Udienza"));
+        QCOMPARE(boxText(&diary, "txtNote"), QStringLiteral("portare i documenti"));
         QCOMPARE(labelText(&diary, "lblPosizione"), QString());
         QCOMPARE(labelText(m_cases.get(), "lblPosizione"), QString()); // the case window is not touched
     }
@@ -200,7 +192,7 @@ private slots:
             screen->lstRecordsDoubleClick();
             QVERIFY(!screen->isVisible());
         }));
-        QCOMPARE(text(m_cases.get(), "txtOggetto"), QStringLiteral("In corso"));
+        QCOMPARE(boxText(m_cases.get(), "txtOggetto"), QStringLiteral("In corso"));
         QVERIFY(m_platform->messages.shown.isEmpty());
     }
 

@@ -14,7 +14,6 @@
 #include "storage/RecordCursor.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QtTest>
 
 #include <memory>
@@ -47,13 +46,6 @@ QByteArray clientRecord(const Client &c)
     r.setText(u"Questioni", QString::fromUtf8(c.questioni));
     r.setFlag(u"Ricontatta", c.recontact);
     return r.bytes();
-}
-
-QString text(QWidget *screen, const char *box)
-{
-    if (auto *edit = child<QLineEdit>(screen, box))
-        return edit->text();
-    return child<QComboBox>(screen, box)->currentText();
 }
 
 } // namespace
@@ -158,7 +150,7 @@ private slots:
             doubleClickRow(screen, 0);
             QVERIFY(!screen->isVisible());
         }));
-        QCOMPARE(text(m_clients.get(), "txtEmail"), QStringLiteral("prima@example.it"));
+        QCOMPARE(boxText(m_clients.get(), "txtEmail"), QStringLiteral("prima@example.it"));
         QCOMPARE(labelText(m_clients.get(), "lblPosizione"), QStringLiteral("1"));
     }
 
@@ -171,7 +163,7 @@ private slots:
             doubleClickRow(screen, 0);
         }));
         QCOMPARE(labelText(m_clients.get(), "lblPosizione"), QStringLiteral("3"));
-        QCOMPARE(text(m_clients.get(), "txtCliente"), QStringLiteral("ROSSINI Paolo"));
+        QCOMPARE(boxText(m_clients.get(), "txtCliente"), QStringLiteral("ROSSINI Paolo"));
         child<QLineEdit>(m_clients.get(), "txtTelCasa")->setText(QStringLiteral("0542 1"));
         QTest::mouseClick(child<QToolButton>(m_clients.get(), "cmdSalva"), Qt::LeftButton);
 
@@ -198,7 +190,7 @@ private slots:
             QCOMPARE(lines.at(1).size(), 26 + 7 + 15 + 2 + 25 + 8 + 30 + 2); // no pending matters
             doubleClickRow(screen, 1);
         }));
-        QCOMPARE(text(m_clients.get(), "txtEmail"), QStringLiteral("ugo@example.it"));
+        QCOMPARE(boxText(m_clients.get(), "txtEmail"), QStringLiteral("ugo@example.it"));
         QCOMPARE(labelText(m_clients.get(), "lblPosizione"), QStringLiteral("3"));
         QVERIFY(child<QCheckBox>(m_clients.get(), "chkRicontatta")->isChecked());
     }
@@ -218,15 +210,15 @@ private slots:
             clickButton(screen, "btnCerca");
             doubleClickRow(screen, 0);
         }));
-        QCOMPARE(text(&cases, "txtCliente"), QStringLiteral("Bianchi Anna"));
-        QCOMPARE(text(&cases, "txtRecapito"), QStringLiteral("051 1"));
-        QCOMPARE(text(&cases, "txtIndirizzoRes"), QStringLiteral("Via Roma 1"));
-        QCOMPARE(text(&cases, "txtComuneRes"), QStringLiteral("Bologna"));
-        QCOMPARE(text(&cases, "txtProvRes"), QStringLiteral("BO"));
-        QCOMPARE(text(&cases, "txtCapRes"), QStringLiteral("40100"));
-        QCOMPARE(text(&cases, "txtCodFisc"), QStringLiteral("RSSMRA60A01A944X"));
-        QCOMPARE(text(&cases, "txtPartitaIva"), QStringLiteral("01234567890"));
-        QCOMPARE(text(&cases, "txtOggetto"), QStringLiteral("Successione"));
+        QCOMPARE(boxText(&cases, "txtCliente"), QStringLiteral("Bianchi Anna"));
+        QCOMPARE(boxText(&cases, "txtRecapito"), QStringLiteral("051 1"));
+        QCOMPARE(boxText(&cases, "txtIndirizzoRes"), QStringLiteral("Via Roma 1"));
+        QCOMPARE(boxText(&cases, "txtComuneRes"), QStringLiteral("Bologna"));
+        QCOMPARE(boxText(&cases, "txtProvRes"), QStringLiteral("BO"));
+        QCOMPARE(boxText(&cases, "txtCapRes"), QStringLiteral("40100"));
+        QCOMPARE(boxText(&cases, "txtCodFisc"), QStringLiteral("RSSMRA60A01A944X"));
+        QCOMPARE(boxText(&cases, "txtPartitaIva"), QStringLiteral("01234567890"));
+        QCOMPARE(boxText(&cases, "txtOggetto"), QStringLiteral("Successione"));
         QCOMPARE(labelText(&cases, "lblPosizione"), QStringLiteral("5"));
         QVERIFY(!m_dir->exists(SchedaPratica::fileName())); // the case archive was not touched
     }
@@ -255,7 +247,7 @@ private slots:
             QVERIFY(!screen->isVisible());
         }));
         QCOMPARE(m_platform->messages.lastText(), RecordCursor::accessFailureText());
-        QCOMPARE(text(m_clients.get(), "txtCliente"), QStringLiteral("In corso"));
+        QCOMPARE(boxText(m_clients.get(), "txtCliente"), QStringLiteral("In corso"));
         QCOMPARE(labelText(m_clients.get(), "lblPosizione"), QString());
     }
 

@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -75,6 +76,14 @@ inline int selectedRow(RecordListDialog *screen)
 {
     const QModelIndexList rows = screen->list()->selectionModel()->selectedIndexes();
     return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+// The text of an edit box or an editable combo box of a window.
+inline QString boxText(QWidget *screen, const char *box)
+{
+    if (auto *edit = child<QLineEdit>(screen, box))
+        return edit->text();
+    return child<QComboBox>(screen, box)->currentText();
 }
 
 inline QString labelText(QWidget *screen, const char *label)
