@@ -9,10 +9,12 @@
 #include "storage/RewriteJournal.h"
 
 #include <QDir>
+#include <QHash>
 #include <QProcess>
 #include <QtTest>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace dossiera;
@@ -126,6 +128,9 @@ private slots:
     void failedRecoveryIsAnAccessFailureAndKeepsTheJournal();
     void journalLeftSinceOpeningIsPutBackBeforeTheRewrite();
     void copiesRewritingDifferentRecordsLoseNothing();
+    void journalOutlivingItsRewrite_data();
+    void journalOutlivingItsRewrite();
+    void journalNameIsDurableBeforeTheRecordIsTouched();
 };
 
 void RewriteJournalTest::rewriteLeavesNoJournal()
@@ -299,6 +304,87 @@ void RewriteJournalTest::copiesRewritingDifferentRecordsLoseNothing()
         expected += stamped(w, rounds);
     QCOMPARE(dir.read(kFile), expected);
     QCOMPARE(journalsIn(dir), QStringList());
+}
+
+void RewriteJournalTest::journalOutlivingItsRewrite_data()
+{
+    QTest::addColumn<QByteArray>("journal");
+    QTest::addColumn<QByteArray>("record"); // record 1 as found
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray torn = pattern('n').left(R / 2) + pattern('2').mid(R / 2);
+    QTest::newRow("record already new: the removal was lost")
+        << RewriteJournal::encode(R, 1, pattern('2'), pattern('n')) << pattern('n') << pattern('n');
+    QTest::newRow("record torn") << RewriteJournal::encode(R, 1, pattern('2'), pattern('n')) << torn << pattern('2');
+    QTest::newRow("record still old") << RewriteJournal::encode(R, 1, pattern('2'), pattern('n')) << pattern('2')
+                                      << pattern('2');
+    QTest::newRow("earlier layout: always put back") << RewriteJournal::encode(R, 1, pattern('2')) << pattern('n')
+                                                     << pattern('2');
+}
+
+// A power cut may lose the removal of a journal after its rewrite ended (the
+// removal is not synced): the confirmed new record must stay.
+void RewriteJournalTest::journalOutlivingItsRewrite()
+{
+    QFETCH(QByteArray, journal);
+    QFETCH(QByteArray, record);
+    QFETCH(QByteArray, expected);
+    TempDataDir dir;
+    dir.write(kFile, pattern('1') + record + pattern('3'));
+    dir.write(kFile + QStringLiteral("-journal-1"), journal);
+    openAndClose();
+    QCOMPARE(dir.read(kFile), pattern('1') + expected + pattern('3'));
+    QCOMPARE(journalsIn(dir), QStringList());
+}
+
+// The journal's name in the folder is made durable (the folder synced after
+// the journal is created and synced) before the first byte of the record is
+// written.
+void RewriteJournalTest::journalNameIsDurableBeforeTheRecordIsTouched()
+{
+    TempDataDir dir;
+    dir.write(kFile, pattern('1') + pattern('2'));
+    ArchiveFile file(kFile, R);
+    file.OpenOrCreate();
+
+    struct Recorder : SysCalls {
+        QByteArray archive, journal, folder;
+        QHash<int, QByteArray> names;
+        QByteArrayList events;
+        Recorder() { SysCalls::install(this); }
+        ~Recorder() override { SysCalls::install(nullptr); }
+        int open(const char *path, int flags, mode_t mode) override
+        {
+            const int fd = SysCalls::open(path, flags, mode);
+            const QByteArray name = path == archive ? "archive" : path == journal ? "journal" : path == folder ? "folder" : "other";
+            names.insert(fd, name);
+            if (flags & O_CREAT)
+                events << "create " + name;
+            return fd;
+        }
+        ssize_t pwrite(int fd, const void *buffer, size_t count, off_t offset) override
+        {
+            events << "write " + names.value(fd, "archive");
+            return SysCalls::pwrite(fd, buffer, count, offset);
+        }
+        int fdatasync(int fd) override
+        {
+            events << "sync " + names.value(fd, "archive");
+            return SysCalls::fdatasync(fd);
+        }
+        int fsync(int fd) override
+        {
+            events << "sync " + names.value(fd, "archive");
+            return SysCalls::fsync(fd);
+        }
+    } sys;
+    sys.archive = QFile::encodeName(dir.file(kFile));
+    sys.journal = QFile::encodeName(RewriteJournal::path(dir.file(kFile), 1));
+    sys.folder = QFile::encodeName(QFileInfo(dir.file(kFile)).absolutePath());
+    file.Seek(1);
+    file.Write(pattern('x'));
+    const QByteArrayList expected{"create journal", "write journal", "sync journal", "sync folder",
+                                  "write archive", "sync archive"};
+    QCOMPARE(sys.events, expected);
 }
 
 // Child: rewrites record 1 and stops half way through the chosen write.
