@@ -148,39 +148,43 @@ void SharedFolderTest::copiesLoseAndDuplicateNothing_data()
     QTest::newRow("locks refused to two copies of four") << 2;
 }
 
-// Each copy appends its records and rewrites record 0 between them.
+// Four copies append their records, one action each, while a fifth keeps
+// rewriting record 0.
 void SharedFolderTest::copiesLoseAndDuplicateNothing()
 {
     QFETCH(int, refusing);
     TempDataDir dir;
     constexpr int workers = 4;
-    constexpr int perWorker = 120;
+    constexpr int perWorker = 400;
     dir.write(kFile, stamped(9, 0));
 
     QList<QProcess *> processes;
     for (int w = 0; w < workers; ++w)
         processes << startCopy(this, {QStringLiteral("--appender"), dir.path(), QString::number(w),
                                       QString::number(perWorker), flag(w < refusing)});
+    processes << startCopy(this, {QStringLiteral("--rewriter"), dir.path(), QString::number(perWorker / 2),
+                                  flag(refusing > 0)});
     for (QProcess *p : processes) {
         QVERIFY(p->waitForFinished(240000));
         QCOMPARE(p->exitCode(), 0);
     }
 
     const QByteArray bytes = dir.read(kFile);
-    QCOMPARE(bytes.size(), qsizetype(1 + workers * perWorker) * R);
+    QCOMPARE(bytes.size() % R, 0);
     QSet<QByteArray> seen;
     for (int i = 0; i < bytes.size() / R; ++i) {
         const QByteArray record = bytes.mid(qsizetype(i) * R, R);
         const QList<QByteArray> tag = record.left(record.indexOf(';')).split(':');
         QCOMPARE(tag.size(), 2);
         QCOMPARE(record, stamped(tag[0].toInt(), tag[1].toInt())); // whole, not torn
+        QCOMPARE(tag[0].toInt() == 8, i == 0); // the rewritten record stays first, and only there
         if (i > 0) {
-            QVERIFY(tag[1].toInt() < 100000);
             QVERIFY(!seen.contains(record.left(16)));
             seen.insert(record.left(16));
         }
     }
     QCOMPARE(seen.size(), workers * perWorker);
+    QCOMPARE(bytes.size(), qsizetype(1 + workers * perWorker) * R);
     QCOMPARE(journalsIn(dir), QStringList());
     QVERIFY(!dir.exists(kLock));
     QCOMPARE(dir.exists(kMark), refusing > 0);
@@ -504,8 +508,26 @@ static int appender(const QStringList &args)
             ArchiveFile file(kFile, R);
             file.OpenOrCreate();
             file.Append(stamped(worker, i));
+            file.Close();
+        }
+    } catch (const ArchiveError &) {
+        return 1;
+    }
+    return 0;
+}
+
+// --rewriter <dir> <count> <granted|refused>: rewrites record 0 again and again.
+static int rewriter(const QStringList &args)
+{
+    AppPaths::setDataDir(args.at(2));
+    const int count = args.at(3).toInt();
+    ChildCalls calls(refusedArg(args.at(4)));
+    try {
+        for (int i = 1; i <= count; ++i) {
+            ArchiveFile file(kFile, R);
+            file.OpenOrCreate();
             file.Seek(0);
-            file.Write(stamped(worker, 100000 + i));
+            file.Write(stamped(8, i));
             file.Close();
         }
     } catch (const ArchiveError &) {
@@ -617,6 +639,8 @@ int main(int argc, char *argv[])
     const QString mode = args.value(1);
     if (mode == u"--appender")
         return appender(args);
+    if (mode == u"--rewriter")
+        return rewriter(args);
     if (mode == u"--saver")
         return saver(args);
     if (mode == u"--opener")
