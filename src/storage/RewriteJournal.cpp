@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <dirent.h>
 #include <fcntl.h>
+#include <thread>
 
 namespace dossiera::RewriteJournal {
 
@@ -163,13 +164,21 @@ void write(const QString &archivePath, int recordSize, int index, const QByteArr
         fail(errno);
     const QByteArray bytes = encode(recordSize, index, record, newRecord);
     int error = writeFully(fd, bytes.constData(), size_t(bytes.size()), 0);
-    if (!error && sys.fdatasync(fd) != 0)
-        error = errno;
+    if (!error) {
+        // The journal's bytes and its name in the folder (a power cut could
+        // otherwise take the name away while the record is half written) are
+        // synced at the same time: the file system serves both with one
+        // commit where it can, and both are done before the record is touched.
+        const QByteArray folder = QFile::encodeName(QFileInfo(archivePath).absolutePath());
+        int folderError = 0;
+        std::thread folderSync([&] { folderError = syncFolder(folder.constData()); });
+        if (sys.fdatasync(fd) != 0)
+            error = errno;
+        folderSync.join();
+        if (!error)
+            error = folderError;
+    }
     sys.close(fd);
-    // A power cut could otherwise take the journal's name away while the
-    // record is half written.
-    if (!error)
-        error = syncFolder(QFile::encodeName(QFileInfo(archivePath).absolutePath()).constData());
     if (error) {
         sys.unlink(file.constData()); // not whole: it would be discarded anyway
         fail(error);

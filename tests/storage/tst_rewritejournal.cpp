@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QHash>
+#include <QMutex>
+#include <QSet>
 #include <QProcess>
 #include <QtTest>
 
@@ -131,6 +133,7 @@ private slots:
     void journalOutlivingItsRewrite_data();
     void journalOutlivingItsRewrite();
     void journalNameIsDurableBeforeTheRecordIsTouched();
+    void failedFolderSyncFailsTheRewrite();
 };
 
 void RewriteJournalTest::rewriteLeavesNoJournal()
@@ -336,9 +339,9 @@ void RewriteJournalTest::journalOutlivingItsRewrite()
     QCOMPARE(journalsIn(dir), QStringList());
 }
 
-// The journal's name in the folder is made durable (the folder synced after
-// the journal is created and synced) before the first byte of the record is
-// written.
+// The journal's name in the folder is made durable (the folder synced, as
+// the journal itself, after the journal is written) before the first byte of
+// the record is written.
 void RewriteJournalTest::journalNameIsDurableBeforeTheRecordIsTouched()
 {
     TempDataDir dir;
@@ -346,35 +349,44 @@ void RewriteJournalTest::journalNameIsDurableBeforeTheRecordIsTouched()
     ArchiveFile file(kFile, R);
     file.OpenOrCreate();
 
+    // The two syncs may run at once, on two threads.
     struct Recorder : SysCalls {
         QByteArray archive, journal, folder;
+        QMutex mutex;
         QHash<int, QByteArray> names;
         QByteArrayList events;
         Recorder() { SysCalls::install(this); }
         ~Recorder() override { SysCalls::install(nullptr); }
+        void note(const QByteArray &what, int fd)
+        {
+            const QMutexLocker locker(&mutex);
+            events << what + ' ' + names.value(fd, "archive");
+        }
         int open(const char *path, int flags, mode_t mode) override
         {
             const int fd = SysCalls::open(path, flags, mode);
-            const QByteArray name = path == archive ? "archive" : path == journal ? "journal" : path == folder ? "folder" : "other";
-            names.insert(fd, name);
+            const QMutexLocker locker(&mutex);
+            names.insert(fd, path == archive ? "archive" : path == journal ? "journal" : path == folder ? "folder" : "other");
             if (flags & O_CREAT)
-                events << "create " + name;
+                events << "create " + names.value(fd);
             return fd;
         }
         ssize_t pwrite(int fd, const void *buffer, size_t count, off_t offset) override
         {
-            events << "write " + names.value(fd, "archive");
+            note("write", fd);
             return SysCalls::pwrite(fd, buffer, count, offset);
         }
         int fdatasync(int fd) override
         {
-            events << "sync " + names.value(fd, "archive");
-            return SysCalls::fdatasync(fd);
+            const int result = SysCalls::fdatasync(fd);
+            note("synced", fd);
+            return result;
         }
         int fsync(int fd) override
         {
-            events << "sync " + names.value(fd, "archive");
-            return SysCalls::fsync(fd);
+            const int result = SysCalls::fsync(fd);
+            note("synced", fd);
+            return result;
         }
     } sys;
     sys.archive = QFile::encodeName(dir.file(kFile));
@@ -382,9 +394,26 @@ void RewriteJournalTest::journalNameIsDurableBeforeTheRecordIsTouched()
     sys.folder = QFile::encodeName(QFileInfo(dir.file(kFile)).absolutePath());
     file.Seek(1);
     file.Write(pattern('x'));
-    const QByteArrayList expected{"create journal", "write journal", "sync journal", "sync folder",
-                                  "write archive", "sync archive"};
-    QCOMPARE(sys.events, expected);
+    const QByteArrayList events = sys.events;
+    QCOMPARE(events.mid(0, 2), (QByteArrayList{"create journal", "write journal"}));
+    QCOMPARE(QSet<QByteArray>(events.begin() + 2, events.begin() + 4), (QSet<QByteArray>{"synced journal", "synced folder"}));
+    QCOMPARE(events.mid(4), (QByteArrayList{"write archive", "synced archive"}));
+}
+
+void RewriteJournalTest::failedFolderSyncFailsTheRewrite()
+{
+    TempDataDir dir;
+    const QByteArray before = pattern('1') + pattern('2');
+    dir.write(kFile, before);
+    ArchiveFile file(kFile, R);
+    file.OpenOrCreate();
+    FailingSysCalls sys;
+    sys.failOn(FailingSysCalls::Call::Fsync, 1, EIO);
+    file.Seek(1);
+    QVERIFY_THROWS_EXCEPTION(ArchiveError, file.Write(pattern('x')));
+    file.Close();
+    QCOMPARE(dir.read(kFile), before);
+    QCOMPARE(journalsIn(dir), QStringList());
 }
 
 // Child: rewrites record 1 and stops half way through the chosen write.
