@@ -1,13 +1,20 @@
 #include "storage/ArchiveFile.h"
 
 #include "storage/AppPaths.h"
+#include "storage/LockFile.h"
 #include "storage/RewriteJournal.h"
 #include "storage/SysCalls.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
+#include <condition_variable>
 #include <fcntl.h>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <unistd.h>
 
 namespace dossiera {
 
@@ -18,12 +25,29 @@ constexpr off_t kAppendLock = off_t(1) << 40;
 off_t rewriteLock(int index) { return kAppendLock + 1 + index; }
 
 // Some network mounts refuse byte-range locks altogether. There the program
-// writes without them, as copies that never lock always have; any other
-// refusal is an access failure.
+// takes the lock file instead; any other refusal is an access failure.
 bool locksUnsupported(int error)
 {
     return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS;
 }
+
+bool lockBusy(int error)
+{
+    return error == EAGAIN || error == EACCES;
+}
+
+// The mark left in a folder where some copy found byte-range locks refused.
+const QString kMarkName = QStringLiteral("Blocchi-su-file.dossiera");
+const QByteArray kMarkText =
+    "Questa cartella non concede i blocchi di byte ai file: le copie di Dossiera che la usano\n"
+    "proteggono ogni scrittura con un file .lock accanto all'archivio. Non cancellare.\n";
+
+// How long the copy that marks the folder waits before its first write.
+// Copies using byte-range locks look for the mark under their lock just
+// before each write, and a write lasts milliseconds (one record written and
+// synced): once this has passed, every write that started before the mark
+// existed is over, and every later one takes the lock file too.
+constexpr int kMarkGraceMs = 3000;
 
 class ByteLock {
 public:
@@ -44,8 +68,7 @@ public:
     ByteLock(const ByteLock &) = delete;
     ByteLock &operator=(const ByteLock &) = delete;
 
-    // Locked, or on a file system without locks.
-    bool usable() const { return m_locked || locksUnsupported(m_error); }
+    bool locked() const { return m_locked; }
     int error() const { return m_error; }
 
 private:
@@ -57,6 +80,137 @@ private:
 
 } // namespace
 
+// The lock of one write (an append, a rewrite, a recovery): the byte-range
+// lock, the lock file, or both, as the open's lock kind says. A byte-range
+// lock refused here turns the open to the lock file for good.
+class ArchiveFile::WriteLock {
+public:
+    WriteLock(ArchiveFile &file, off_t byte, bool wait)
+    {
+        if (file.m_hold) { // this object already holds every write lock
+            m_held = true;
+            return;
+        }
+        if (file.m_lockKind != LockKind::LockFile) {
+            m_byte.emplace(file.m_fd, byte, wait ? ByteLock::Blocking : ByteLock::NonBlocking);
+            if (!m_byte->locked()) {
+                const int error = m_byte->error();
+                m_byte.reset();
+                if (!locksUnsupported(error)) {
+                    if (wait || !lockBusy(error))
+                        file.fail(error);
+                    return; // busy
+                }
+                file.m_lockKind = LockKind::LockFile;
+            } else if (file.m_lockKind == LockKind::ByteRange && file.markPresent()) {
+                file.m_lockKind = LockKind::Both;
+            }
+        }
+        if (file.m_lockKind != LockKind::ByteRange) {
+            m_file.emplace(file.lockFilePath());
+            if (!m_file->lock(wait ? LockFile::Wait::Bounded : LockFile::Wait::Once)) {
+                m_file.reset();
+                m_byte.reset();
+                if (wait)
+                    file.fail(EAGAIN);
+                return; // busy
+            }
+            file.ensureMark();
+        }
+        m_held = true;
+    }
+    WriteLock(const WriteLock &) = delete;
+    WriteLock &operator=(const WriteLock &) = delete;
+
+    bool held() const { return m_held; }
+
+private:
+    std::optional<ByteLock> m_byte;
+    std::optional<LockFile> m_file; // released first
+    bool m_held = false;
+};
+
+// Every write lock at once, for as long as the caller keeps it. The byte
+// range from the append byte on covers the append byte and every record's
+// byte; it lives on a duplicate of the descriptor, so that the lock (which
+// belongs to the open file description) outlasts a Close of the file.
+//
+// The lock file is taken whatever the kind: copies that write under the lock
+// file alone cannot see byte-range locks, and a hold can last long enough for
+// such a copy to mark the folder and write after its grace. The lock file's
+// time is renewed while the hold lives, so that other hosts never take it
+// for a dead copy's.
+class ArchiveFile::HeldWrites : public ArchiveFile::WriteHold {
+public:
+    explicit HeldWrites(ArchiveFile &owner) : m_owner(&owner), m_file(owner.lockFilePath()) {}
+    ~HeldWrites() override
+    {
+        if (m_renewer.joinable()) {
+            {
+                const std::lock_guard<std::mutex> guard(m_mutex);
+                m_stop = true;
+            }
+            m_wake.notify_all();
+            m_renewer.join();
+        }
+        m_file.unlock();
+        if (m_fd >= 0) {
+            SysCalls::current().lockRange(m_fd, F_UNLCK, kAppendLock, false);
+            ::close(m_fd);
+        }
+        if (m_owner)
+            m_owner->m_hold = nullptr;
+    }
+
+    // False when another copy holds a write lock and wait is false.
+    bool take(bool wait)
+    {
+        ArchiveFile &owner = *m_owner;
+        if (owner.m_lockKind != LockKind::LockFile) {
+            const int fd = ::fcntl(owner.m_fd, F_DUPFD_CLOEXEC, 0);
+            if (fd < 0)
+                owner.fail(errno);
+            if (SysCalls::current().lockRange(fd, F_WRLCK, kAppendLock, wait) == 0) {
+                m_fd = fd;
+            } else {
+                const int error = errno;
+                ::close(fd);
+                if (!locksUnsupported(error)) {
+                    if (wait || !lockBusy(error))
+                        owner.fail(error);
+                    return false;
+                }
+                owner.m_lockKind = LockKind::LockFile;
+            }
+        }
+        if (!m_file.lock(wait ? LockFile::Wait::Bounded : LockFile::Wait::Once)) {
+            if (wait)
+                owner.fail(EAGAIN);
+            return false;
+        }
+        owner.ensureMark();
+        m_renewer = std::thread([this] { renewUntilStopped(); });
+        return true;
+    }
+    void detach() { m_owner = nullptr; }
+
+private:
+    void renewUntilStopped()
+    {
+        std::unique_lock<std::mutex> guard(m_mutex);
+        while (!m_wake.wait_for(guard, std::chrono::milliseconds(LockFile::kRenewMs), [this] { return m_stop; }))
+            m_file.renew();
+    }
+
+    ArchiveFile *m_owner;
+    LockFile m_file;
+    int m_fd = -1;
+    std::thread m_renewer;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stop = false;
+};
+
 ArchiveFile::ArchiveFile(const QString &name, int recordSize)
     : m_path(AppPaths::file(name)), m_recordSize(recordSize)
 {
@@ -64,6 +218,8 @@ ArchiveFile::ArchiveFile(const QString &name, int recordSize)
 
 ArchiveFile::~ArchiveFile()
 {
+    if (m_hold)
+        m_hold->detach();
     Close();
 }
 
@@ -89,11 +245,72 @@ void ArchiveFile::OpenOrCreate()
         fail(errno);
     m_fd = fd;
     try {
+        chooseLockKind();
         recoverRewrites();
     } catch (const ArchiveError &) {
         Close();
         throw;
     }
+}
+
+// Decided at every opening, and the same for two copies on one folder: a
+// copy whose byte-range locks are refused uses the lock file and marks the
+// folder; a copy whose locks are granted uses them, and the lock file too
+// once it sees the mark (checked again under its lock before each write).
+void ArchiveFile::chooseLockKind()
+{
+    m_markKnown = false;
+    if (SysCalls::current().testLock(m_fd, kAppendLock) != 0) {
+        if (!locksUnsupported(errno))
+            fail(errno);
+        m_lockKind = LockKind::LockFile;
+    } else {
+        m_lockKind = markPresent() ? LockKind::Both : LockKind::ByteRange;
+    }
+}
+
+bool ArchiveFile::markPresent() const
+{
+    const QByteArray mark = QFile::encodeName(QFileInfo(m_path).absolutePath() + u'/' + kMarkName);
+    struct stat status {};
+    // Anything but a clear "no such file" counts as marked: the lock file
+    // on top costs time, never records.
+    return SysCalls::current().stat(mark.constData(), &status) == 0 || errno != ENOENT;
+}
+
+void ArchiveFile::ensureMark()
+{
+    if (m_lockKind != LockKind::LockFile || m_markKnown)
+        return;
+    const QString folder = QFileInfo(m_path).absolutePath();
+    const QByteArray mark = QFile::encodeName(folder + u'/' + kMarkName);
+    SysCalls &sys = SysCalls::current();
+    const int fd = sys.open(mark.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (fd < 0 && errno != EEXIST)
+        fail(errno);
+    if (fd >= 0) {
+        const int error = writeFully(fd, kMarkText.constData(), size_t(kMarkText.size()), 0);
+        sys.close(fd);
+        if (error)
+            fail(error);
+        if (const int syncError = syncFolder(QFile::encodeName(folder).constData()))
+            fail(syncError);
+        sys.sleepMs(kMarkGraceMs); // under the lock file: later copies wait too
+    }
+    m_markKnown = true;
+}
+
+std::unique_ptr<ArchiveFile::WriteHold> ArchiveFile::holdWrites(HoldWait wait)
+{
+    if (m_fd < 0)
+        fail(EBADF);
+    if (m_hold)
+        return std::make_unique<WriteHold>(); // the outer hold covers it
+    auto hold = std::make_unique<HeldWrites>(*this);
+    if (!hold->take(wait == HoldWait::Blocking))
+        return nullptr;
+    m_hold = hold.get();
+    return hold;
 }
 
 void ArchiveFile::recoverRewrites()
@@ -105,10 +322,10 @@ void ArchiveFile::recoverRewrites()
 
 void ArchiveFile::recoverRewrite(int index)
 {
-    // While another copy holds the record's rewrite lock its rewrite is
-    // still under way and the journal is its own.
-    const ByteLock lock(m_fd, rewriteLock(index), ByteLock::NonBlocking);
-    if (lock.usable())
+    // While another copy holds the record's lock (of either kind) its
+    // rewrite is still under way and the journal is its own.
+    const WriteLock lock(*this, rewriteLock(index), false);
+    if (lock.held())
         putBack(index);
 }
 
@@ -122,9 +339,13 @@ void ArchiveFile::putBack(int index)
     const std::optional<RewriteJournal::Entry> entry = RewriteJournal::decode(*bytes);
     // A journal cut short was written before its record was touched; one of
     // another size or past the end is not ours. Neither says anything about
-    // the record.
-    if (entry && entry->recordSize == m_recordSize && entry->index == index && index < Count())
-        writeWhole(entry->record, qint64(index) * m_recordSize);
+    // the record. A record that already is the new one was rewritten to the
+    // end: its journal outlived it only because a power cut lost the removal.
+    if (entry && entry->recordSize == m_recordSize && entry->index == index && index < Count()) {
+        const qint64 offset = qint64(index) * m_recordSize;
+        if (!entry->newChecksum || RewriteJournal::checksum(readWhole(offset, m_recordSize)) != *entry->newChecksum)
+            writeWhole(entry->record, offset);
+    }
     RewriteJournal::remove(m_path, index);
 }
 
@@ -205,15 +426,13 @@ void ArchiveFile::Write(const QByteArray &record)
 
 void ArchiveFile::rewrite(int index, const QByteArray &record)
 {
-    const ByteLock lock(m_fd, rewriteLock(index));
-    if (!lock.usable())
-        fail(lock.error());
+    const WriteLock lock(*this, rewriteLock(index), true);
     // A copy that stopped half way since this file was opened may have left
     // the record torn: put it back before its bytes become the journal.
     putBack(index);
     const qint64 offset = qint64(index) * m_recordSize;
     const QByteArray old = readWhole(offset, m_recordSize);
-    RewriteJournal::write(m_path, m_recordSize, index, old);
+    RewriteJournal::write(m_path, m_recordSize, index, old, record);
     try {
         writeWhole(record, offset);
     } catch (const ArchiveError &) {
@@ -237,9 +456,7 @@ int ArchiveFile::Append(const QByteArray &record)
         fail(EBADF);
     if (record.size() != m_recordSize)
         fail(EINVAL);
-    const ByteLock lock(m_fd, kAppendLock);
-    if (!lock.usable())
-        fail(lock.error());
+    const WriteLock lock(*this, kAppendLock, true);
     const qint64 size = fileSize();
     const int index = int(size / m_recordSize);
     const qint64 offset = qint64(index) * m_recordSize;

@@ -11,14 +11,17 @@
 #include <cstdint>
 #include <dirent.h>
 #include <fcntl.h>
+#include <thread>
 
 namespace dossiera::RewriteJournal {
 
 namespace {
 
 constexpr char kMark[] = "DOSRJNL1";
+constexpr char kMark2[] = "DOSRJNL2";
 constexpr int kMarkSize = 8;
 constexpr int kHeaderSize = kMarkSize + 4 + 4;
+constexpr int kHeaderSize2 = kHeaderSize + 4;
 constexpr int kChecksumSize = 4;
 const QString kInfix = QStringLiteral("-journal-");
 
@@ -66,7 +69,25 @@ std::uint32_t numberAt(const QByteArray &bytes, qsizetype at)
 
 qint64 sizeFor(int recordSize)
 {
-    return qint64(kHeaderSize) + recordSize + kChecksumSize;
+    return qint64(kHeaderSize2) + recordSize + kChecksumSize;
+}
+
+quint32 checksum(const QByteArray &bytes)
+{
+    return crc32(bytes.constData(), bytes.size());
+}
+
+QByteArray encode(int recordSize, int index, const QByteArray &record, const QByteArray &newRecord)
+{
+    QByteArray out;
+    out.reserve(kHeaderSize2 + record.size() + kChecksumSize);
+    out.append(kMark2, kMarkSize);
+    putNumber(out, std::uint32_t(recordSize));
+    putNumber(out, std::uint32_t(index));
+    putNumber(out, checksum(newRecord));
+    out.append(record);
+    putNumber(out, crc32(out.constData(), out.size()));
+    return out;
 }
 
 QByteArray encode(int recordSize, int index, const QByteArray &record)
@@ -83,17 +104,24 @@ QByteArray encode(int recordSize, int index, const QByteArray &record)
 
 std::optional<Entry> decode(const QByteArray &bytes)
 {
-    if (bytes.size() < kHeaderSize + kChecksumSize || !bytes.startsWith(QByteArrayView(kMark, kMarkSize)))
+    const bool second = bytes.startsWith(QByteArrayView(kMark2, kMarkSize));
+    if (!second && !bytes.startsWith(QByteArrayView(kMark, kMarkSize)))
+        return std::nullopt;
+    const int header = second ? kHeaderSize2 : kHeaderSize;
+    if (bytes.size() < header + kChecksumSize)
         return std::nullopt;
     const std::uint32_t recordSize = numberAt(bytes, kMarkSize);
     const std::uint32_t index = numberAt(bytes, kMarkSize + 4);
     if (recordSize == 0 || index > std::uint32_t(INT32_MAX)
-        || qint64(bytes.size()) != qint64(kHeaderSize) + qint64(recordSize) + kChecksumSize)
+        || qint64(bytes.size()) != qint64(header) + qint64(recordSize) + kChecksumSize)
         return std::nullopt;
     const qsizetype body = bytes.size() - kChecksumSize;
     if (numberAt(bytes, body) != crc32(bytes.constData(), body))
         return std::nullopt;
-    return Entry{int(recordSize), int(index), bytes.mid(kHeaderSize, qsizetype(recordSize))};
+    Entry entry{int(recordSize), int(index), bytes.mid(header, qsizetype(recordSize)), std::nullopt};
+    if (second)
+        entry.newChecksum = numberAt(bytes, kHeaderSize);
+    return entry;
 }
 
 QString path(const QString &archivePath, int index)
@@ -126,17 +154,30 @@ QList<int> present(const QString &archivePath)
     return indexes;
 }
 
-void write(const QString &archivePath, int recordSize, int index, const QByteArray &record)
+void write(const QString &archivePath, int recordSize, int index, const QByteArray &record,
+           const QByteArray &newRecord)
 {
     SysCalls &sys = SysCalls::current();
     const QByteArray file = QFile::encodeName(path(archivePath, index));
     const int fd = sys.open(file.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     if (fd < 0)
         fail(errno);
-    const QByteArray bytes = encode(recordSize, index, record);
+    const QByteArray bytes = encode(recordSize, index, record, newRecord);
     int error = writeFully(fd, bytes.constData(), size_t(bytes.size()), 0);
-    if (!error && sys.fdatasync(fd) != 0)
-        error = errno;
+    if (!error) {
+        // The journal's bytes and its name in the folder (a power cut could
+        // otherwise take the name away while the record is half written) are
+        // synced at the same time: the file system serves both with one
+        // commit where it can, and both are done before the record is touched.
+        const QByteArray folder = QFile::encodeName(QFileInfo(archivePath).absolutePath());
+        int folderError = 0;
+        std::thread folderSync([&] { folderError = syncFolder(folder.constData()); });
+        if (sys.fdatasync(fd) != 0)
+            error = errno;
+        folderSync.join();
+        if (!error)
+            error = folderError;
+    }
     sys.close(fd);
     if (error) {
         sys.unlink(file.constData()); // not whole: it would be discarded anyway

@@ -1,7 +1,9 @@
 #include "storage/SysCalls.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -35,7 +37,13 @@ ssize_t SysCalls::pwrite(int fd, const void *buffer, size_t count, off_t offset)
 
 int SysCalls::fdatasync(int fd) { return ::fdatasync(fd); }
 
+int SysCalls::fsync(int fd) { return ::fsync(fd); }
+
 int SysCalls::fstat(int fd, struct stat *status) { return ::fstat(fd, status); }
+
+int SysCalls::stat(const char *path, struct stat *status) { return ::stat(path, status); }
+
+int SysCalls::touch(const char *path) { return ::utimensat(AT_FDCWD, path, nullptr, 0); }
 
 int SysCalls::ftruncate(int fd, off_t length)
 {
@@ -56,13 +64,13 @@ int SysCalls::mkdir(const char *path, mode_t mode) { return ::mkdir(path, mode);
 
 namespace {
 
-int setLock(int fd, int command, short type, off_t offset)
+int setLock(int fd, int command, short type, off_t offset, off_t length = 1)
 {
     struct flock lock {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
     lock.l_start = offset;
-    lock.l_len = 1;
+    lock.l_len = length;
     int result;
     do {
         result = ::fcntl(fd, command, &lock);
@@ -82,6 +90,21 @@ int SysCalls::tryLockByte(int fd, off_t offset)
     return setLock(fd, F_OFD_SETLK, F_WRLCK, offset);
 }
 
+int SysCalls::testLock(int fd, off_t offset)
+{
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = offset;
+    lock.l_len = 1;
+    return ::fcntl(fd, F_OFD_GETLK, &lock) == 0 ? 0 : -1;
+}
+
+int SysCalls::lockRange(int fd, short type, off_t offset, bool wait)
+{
+    return setLock(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, type, offset, 0);
+}
+
 void *SysCalls::map(int fd, size_t length)
 {
     void *address = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, 0);
@@ -89,6 +112,17 @@ void *SysCalls::map(int fd, size_t length)
 }
 
 int SysCalls::unmap(void *address, size_t length) { return ::munmap(address, length); }
+
+qint64 SysCalls::nowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void SysCalls::sleepMs(int milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
 
 SysCalls &SysCalls::current()
 {
@@ -113,6 +147,17 @@ int writeFully(int fd, const char *data, size_t size, off_t offset)
         done += size_t(n);
     }
     return 0;
+}
+
+int syncFolder(const char *path)
+{
+    SysCalls &sys = SysCalls::current();
+    const int fd = sys.open(path, O_RDONLY | O_DIRECTORY, 0);
+    if (fd < 0)
+        return errno;
+    const int error = sys.fsync(fd) == 0 ? 0 : errno;
+    sys.close(fd);
+    return error;
 }
 
 } // namespace dossiera

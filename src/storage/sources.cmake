@@ -6,6 +6,7 @@ target_sources(dossiera_core PRIVATE
   src/storage/ArchiveFile.h src/storage/ArchiveFile.cpp
   src/storage/RecordCursor.h src/storage/RecordCursor.cpp
   src/storage/RecordLayout.h src/storage/RecordLayout.cpp
+  src/storage/LockFile.h src/storage/LockFile.cpp
   src/storage/RewriteJournal.h src/storage/RewriteJournal.cpp
   src/storage/SysCalls.h src/storage/SysCalls.cpp
   src/storage/Text.h src/storage/Text.cpp

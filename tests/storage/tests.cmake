@@ -3,3 +3,4 @@ dossiera_add_test(tst_archivefile storage/tst_archivefile.cpp support/FailingSys
 dossiera_add_test(tst_recordcursor storage/tst_recordcursor.cpp support/FailingSysCalls.h CORE)
 dossiera_add_test(tst_searchengine storage/tst_searchengine.cpp support/FailingSysCalls.h CORE)
 dossiera_add_test(tst_rewritejournal storage/tst_rewritejournal.cpp support/FailingSysCalls.h CORE)
+dossiera_add_test(tst_sharedfolder storage/tst_sharedfolder.cpp support/FailingSysCalls.h CORE)

@@ -186,7 +186,7 @@ void RecordCursorTest::saveCutShortKeepsTheOldRecord()
     storeRecords(dir, 3);
     FailingSysCalls sys;
     sys.limitWritesTo(R / 2);
-    sys.failOn(FailingSysCalls::Call::Pwrite, 8, EIO); // 6 writes of the journal, half the record, then this
+    sys.failOn(FailingSysCalls::Call::Pwrite, 9, EIO); // 7 writes of the journal, half the record, then this
     const RecordCursor::Step step = RecordCursor(kFile, R).save(QStringLiteral("2"), record(9));
     QCOMPARE(step.message, Message::AccessFailure);
     QVERIFY(!step.position);

@@ -9,10 +9,14 @@
 #include "storage/RewriteJournal.h"
 
 #include <QDir>
+#include <QHash>
+#include <QMutex>
+#include <QSet>
 #include <QProcess>
 #include <QtTest>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace dossiera;
@@ -126,6 +130,10 @@ private slots:
     void failedRecoveryIsAnAccessFailureAndKeepsTheJournal();
     void journalLeftSinceOpeningIsPutBackBeforeTheRewrite();
     void copiesRewritingDifferentRecordsLoseNothing();
+    void journalOutlivingItsRewrite_data();
+    void journalOutlivingItsRewrite();
+    void journalNameIsDurableBeforeTheRecordIsTouched();
+    void failedFolderSyncFailsTheRewrite();
 };
 
 void RewriteJournalTest::rewriteLeavesNoJournal()
@@ -298,6 +306,113 @@ void RewriteJournalTest::copiesRewritingDifferentRecordsLoseNothing()
     for (int w = 0; w < workers; ++w)
         expected += stamped(w, rounds);
     QCOMPARE(dir.read(kFile), expected);
+    QCOMPARE(journalsIn(dir), QStringList());
+}
+
+void RewriteJournalTest::journalOutlivingItsRewrite_data()
+{
+    QTest::addColumn<QByteArray>("journal");
+    QTest::addColumn<QByteArray>("record"); // record 1 as found
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray torn = pattern('n').left(R / 2) + pattern('2').mid(R / 2);
+    QTest::newRow("record already new: the removal was lost")
+        << RewriteJournal::encode(R, 1, pattern('2'), pattern('n')) << pattern('n') << pattern('n');
+    QTest::newRow("record torn") << RewriteJournal::encode(R, 1, pattern('2'), pattern('n')) << torn << pattern('2');
+    QTest::newRow("record still old") << RewriteJournal::encode(R, 1, pattern('2'), pattern('n')) << pattern('2')
+                                      << pattern('2');
+    QTest::newRow("earlier layout: always put back") << RewriteJournal::encode(R, 1, pattern('2')) << pattern('n')
+                                                     << pattern('2');
+}
+
+// A power cut may lose the removal of a journal after its rewrite ended (the
+// removal is not synced): the confirmed new record must stay.
+void RewriteJournalTest::journalOutlivingItsRewrite()
+{
+    QFETCH(QByteArray, journal);
+    QFETCH(QByteArray, record);
+    QFETCH(QByteArray, expected);
+    TempDataDir dir;
+    dir.write(kFile, pattern('1') + record + pattern('3'));
+    dir.write(kFile + QStringLiteral("-journal-1"), journal);
+    openAndClose();
+    QCOMPARE(dir.read(kFile), pattern('1') + expected + pattern('3'));
+    QCOMPARE(journalsIn(dir), QStringList());
+}
+
+// The journal's name in the folder is made durable (the folder synced, as
+// the journal itself, after the journal is written) before the first byte of
+// the record is written.
+void RewriteJournalTest::journalNameIsDurableBeforeTheRecordIsTouched()
+{
+    TempDataDir dir;
+    dir.write(kFile, pattern('1') + pattern('2'));
+    ArchiveFile file(kFile, R);
+    file.OpenOrCreate();
+
+    // The two syncs may run at once, on two threads.
+    struct Recorder : SysCalls {
+        QByteArray archive, journal, folder;
+        QMutex mutex;
+        QHash<int, QByteArray> names;
+        QByteArrayList events;
+        Recorder() { SysCalls::install(this); }
+        ~Recorder() override { SysCalls::install(nullptr); }
+        void note(const QByteArray &what, int fd)
+        {
+            const QMutexLocker locker(&mutex);
+            events << what + ' ' + names.value(fd, "archive");
+        }
+        int open(const char *path, int flags, mode_t mode) override
+        {
+            const int fd = SysCalls::open(path, flags, mode);
+            const QMutexLocker locker(&mutex);
+            names.insert(fd, path == archive ? "archive" : path == journal ? "journal" : path == folder ? "folder" : "other");
+            if (flags & O_CREAT)
+                events << "create " + names.value(fd);
+            return fd;
+        }
+        ssize_t pwrite(int fd, const void *buffer, size_t count, off_t offset) override
+        {
+            note("write", fd);
+            return SysCalls::pwrite(fd, buffer, count, offset);
+        }
+        int fdatasync(int fd) override
+        {
+            const int result = SysCalls::fdatasync(fd);
+            note("synced", fd);
+            return result;
+        }
+        int fsync(int fd) override
+        {
+            const int result = SysCalls::fsync(fd);
+            note("synced", fd);
+            return result;
+        }
+    } sys;
+    sys.archive = QFile::encodeName(dir.file(kFile));
+    sys.journal = QFile::encodeName(RewriteJournal::path(dir.file(kFile), 1));
+    sys.folder = QFile::encodeName(QFileInfo(dir.file(kFile)).absolutePath());
+    file.Seek(1);
+    file.Write(pattern('x'));
+    const QByteArrayList events = sys.events;
+    QCOMPARE(events.mid(0, 2), (QByteArrayList{"create journal", "write journal"}));
+    QCOMPARE(QSet<QByteArray>(events.begin() + 2, events.begin() + 4), (QSet<QByteArray>{"synced journal", "synced folder"}));
+    QCOMPARE(events.mid(4), (QByteArrayList{"write archive", "synced archive"}));
+}
+
+void RewriteJournalTest::failedFolderSyncFailsTheRewrite()
+{
+    TempDataDir dir;
+    const QByteArray before = pattern('1') + pattern('2');
+    dir.write(kFile, before);
+    ArchiveFile file(kFile, R);
+    file.OpenOrCreate();
+    FailingSysCalls sys;
+    sys.failOn(FailingSysCalls::Call::Fsync, 1, EIO);
+    file.Seek(1);
+    QVERIFY_THROWS_EXCEPTION(ArchiveError, file.Write(pattern('x')));
+    file.Close();
+    QCOMPARE(dir.read(kFile), before);
     QCOMPARE(journalsIn(dir), QStringList());
 }
 
