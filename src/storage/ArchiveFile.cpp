@@ -265,6 +265,38 @@ void ArchiveFile::cutBack(qint64 size, qint64 tailOffset, const QByteArray &tail
         sys.fdatasync(m_fd);
 }
 
+namespace {
+
+// One lock over the append byte and every rewrite byte.
+class RangeHold : public ArchiveFile::WriteHold {
+public:
+    explicit RangeHold(int fd) : m_fd(fd) {}
+    ~RangeHold() override { SysCalls::current().lockFrom(m_fd, F_UNLCK, kAppendLock, false); }
+
+private:
+    int m_fd;
+};
+
+// Stands for the locks on a file system that refuses them.
+class NoHold : public ArchiveFile::WriteHold {};
+
+} // namespace
+
+std::unique_ptr<ArchiveFile::WriteHold> ArchiveFile::holdWrites(HoldWait wait)
+{
+    if (m_fd < 0)
+        fail(EBADF);
+    const bool blocking = wait == HoldWait::Blocking;
+    if (SysCalls::current().lockFrom(m_fd, F_WRLCK, kAppendLock, blocking) == 0)
+        return std::make_unique<RangeHold>(m_fd);
+    const int error = errno;
+    if (!blocking && (error == EAGAIN || error == EACCES))
+        return nullptr;
+    if (locksUnsupported(error))
+        return std::make_unique<NoHold>();
+    fail(error);
+}
+
 void ArchiveFile::Close()
 {
     if (m_fd >= 0) {

@@ -21,6 +21,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 
 namespace dossiera {
 
@@ -63,6 +64,14 @@ public:
     bool isOpen() const { return m_fd >= 0; }
     // The open file's descriptor, for mapping it in a scan (-1 when closed).
     int handle() const { return m_fd; }
+
+    // Holds every write lock of the open file (the append lock and the lock of
+    // every record, or the lock file) until the returned object is destroyed:
+    // no other copy can append or rewrite meanwhile. With Wait::NonBlocking,
+    // returns nullptr when another copy is writing. Throws ArchiveError.
+    class WriteHold { public: virtual ~WriteHold() = default; };
+    enum class HoldWait { Blocking, NonBlocking };
+    std::unique_ptr<WriteHold> holdWrites(HoldWait wait = HoldWait::Blocking);
 
     // Reads every record from the start in file order with large reads and
     // calls visit(index, bytes) for each; visit returns false to stop.

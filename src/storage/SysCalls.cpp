@@ -56,13 +56,13 @@ int SysCalls::mkdir(const char *path, mode_t mode) { return ::mkdir(path, mode);
 
 namespace {
 
-int setLock(int fd, int command, short type, off_t offset)
+int setLock(int fd, int command, short type, off_t offset, off_t length = 1)
 {
     struct flock lock {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
     lock.l_start = offset;
-    lock.l_len = 1;
+    lock.l_len = length;
     int result;
     do {
         result = ::fcntl(fd, command, &lock);
@@ -80,6 +80,11 @@ int SysCalls::lockByte(int fd, short type, off_t offset)
 int SysCalls::tryLockByte(int fd, off_t offset)
 {
     return setLock(fd, F_OFD_SETLK, F_WRLCK, offset);
+}
+
+int SysCalls::lockFrom(int fd, short type, off_t offset, bool wait)
+{
+    return setLock(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, type, offset, 0);
 }
 
 void *SysCalls::map(int fd, size_t length)

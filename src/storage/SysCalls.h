@@ -26,6 +26,10 @@ public:
     // The same write lock without waiting: -1 with EAGAIN (or EACCES) when
     // another open file description holds it.
     virtual int tryLockByte(int fd, off_t offset);
+    // F_OFD write lock (F_WRLCK) or unlock (F_UNLCK) of every byte from
+    // offset on (length 0); waits when `wait`, otherwise -1 with EAGAIN (or
+    // EACCES) when another open file description holds part of it.
+    virtual int lockFrom(int fd, short type, off_t offset, bool wait);
     // Read-only shared mapping of the first length bytes of the file; a null
     // pointer (errno set) when the system refuses.
     virtual void *map(int fd, size_t length);
