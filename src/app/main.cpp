@@ -1,11 +1,14 @@
 #include "app/Screens.h"
 #include "app/Startup.h"
+#include "backup/ToolsCommands.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = dossiera::ToolsCommands::run(argc, argv))
+        return *status; // a tool ran from the command line, with no window
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dossiera"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/dossiera.svg")));
