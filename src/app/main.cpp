@@ -1,5 +1,6 @@
 #include "app/Screens.h"
 #include "app/Startup.h"
+#include "backup/TfrmStrumenti.h"
 #include "backup/ToolsCommands.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     dossiera::Screens::createAll();
     dossiera::Screens::find(QStringLiteral("frmPassword"))->show();
     const int code = app.exec();
+    dossiera::TfrmStrumenti::backupAtClose(); // at most once a day, as set on the tools screen
     dossiera::Screens::destroyAll();
     return code;
 }

@@ -14,3 +14,7 @@ target_sources(dossiera_core PRIVATE
   src/backup/ToolsCommands.h src/backup/ToolsCommands.cpp
   src/backup/ZipEntries.h src/backup/ZipEntries.cpp)
 target_link_libraries(dossiera_core PRIVATE PkgConfig::LIBZIP)
+target_sources(dossiera_core PRIVATE
+  src/backup/ToolsHelp.h src/backup/ToolsHelp.cpp)
+target_sources(dossiera_gui PRIVATE
+  src/backup/TfrmStrumenti.h src/backup/TfrmStrumenti.cpp)
