@@ -118,7 +118,7 @@ void ArchiveCheckTest::repairCutsTheTailAfterABackup()
     const QByteArray whole = client(QStringLiteral("A")) + client(QStringLiteral("B"));
     const QByteArray tail = filled(777, 3);
     dir.write(QStringLiteral("Clienti.pro"), whole + tail);
-    const QByteArray cases = filled(5075 * 2, 4);
+    const QByteArray cases(5075 * 2, '\0');
     dir.write(QStringLiteral("Pratiche.pro"), cases);
 
     const ArchiveCheck::RepairResult result = ArchiveCheck::repair(ArchiveCheck::check(), backupInto(backups.path()));
