@@ -5,6 +5,12 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
 namespace dossiera::BackupCheck {
 
 namespace {
@@ -63,6 +69,56 @@ Status statusOf(int zipError)
     }
 }
 
+// Reads every entry but the manifest to its end, which checks its CRC (or
+// its authentication code). The entries are shared between two threads,
+// each with its own handle on the zip; progress is reported from the
+// calling thread only.
+Status readEveryEntry(const QString &path, const QByteArray &secret, zip_int64_t manifestIndex, qint64 total,
+                      const Backup::Progress &progress)
+{
+    std::atomic<zip_int64_t> next{0};
+    std::atomic<qint64> done{0};
+    std::atomic<bool> stop{false};
+    std::atomic<int> failure{int(Status::Sound)};
+    std::atomic<int> running{0};
+    const auto fail = [&](Status status) {
+        int sound = int(Status::Sound);
+        failure.compare_exchange_strong(sound, int(status));
+        stop = true;
+    };
+    const auto work = [&] {
+        int openError = ZIP_ER_OK;
+        Handle archive(ZipEntries::openForReading(path, &openError));
+        const zip_int64_t count = archive ? zip_get_num_entries(archive.get(), 0) : 0;
+        if (!archive)
+            fail(Status::Damaged);
+        for (zip_int64_t i = next++; i < count && !stop; i = next++) {
+            if (i == manifestIndex)
+                continue;
+            const int error = ZipEntries::stream(archive.get(), zip_uint64_t(i), secret, [&](const char *, qint64 size) {
+                done += size;
+                return !stop;
+            });
+            if (error != ZIP_ER_OK && !(error == ZIP_ER_CANCELLED && stop))
+                fail(statusOf(error));
+        }
+        --running;
+    };
+    const int workers = std::clamp(int(std::thread::hardware_concurrency()), 1, 2);
+    std::vector<std::thread> threads;
+    running = workers;
+    for (int w = 0; w < workers; ++w)
+        threads.emplace_back(work);
+    while (running > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (progress && !stop && !progress(total ? double(done) / double(total) : 1.0))
+            fail(Status::Cancelled);
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    return Status(failure.load());
+}
+
 } // namespace
 
 Result check(const QString &path, const QString &password, Depth depth, const Backup::Progress &progress)
@@ -90,19 +146,7 @@ Result check(const QString &path, const QString &password, Depth depth, const Ba
         result.status = Status::NeedsPassword;
         return result;
     }
-    const QByteArray secret = password.toUtf8();
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    qint64 done = 0;
-    for (zip_int64_t i = 0; i < count && result.status == Status::Sound; ++i) {
-        if (i == manifestIndex)
-            continue;
-        const int error = ZipEntries::stream(archive.get(), zip_uint64_t(i), secret,
-                                             [&](const char *, qint64 size) {
-                                                 done += size;
-                                                 return !progress || progress(total ? double(done) / total : 1.0);
-                                             });
-        result.status = statusOf(error);
-    }
+    result.status = readEveryEntry(path, password.toUtf8(), manifestIndex, total, progress);
     return result;
 }
 
