@@ -1,11 +1,13 @@
 #include "backup/TfrmStrumenti.h"
 
 #include "backup/ArchiveCheck.h"
+#include "backup/ArchiveContents.h"
 #include "backup/BackupCheck.h"
 #include "backup/BackupSettings.h"
 #include "backup/Restore.h"
 #include "backup/ToolsHelp.h"
 #include "platform/Platform.h"
+#include "storage/AppPaths.h"
 #include "ui/TfrmGuida.h"
 
 #include <QCheckBox>
@@ -333,7 +335,8 @@ void TfrmStrumenti::btnGuidaClick()
 void TfrmStrumenti::backupAtClose()
 {
     const QDateTime now = nowByTheClock();
-    if (!BackupSettings::load().due(now.date()))
+    // A folder that holds no archive yet (a first start) has nothing to keep.
+    if (!BackupSettings::load().due(now.date()) || ArchiveContents::list(AppPaths::dataDir()).isEmpty())
         return;
     ProgressWindow progress(nullptr, QStringLiteral("Copia di sicurezza automatica in corso..."));
     const Backup::Result result = ScheduledBackup::run(now, QString(), true, progress.callback());
