@@ -297,6 +297,9 @@ void tools(const QString &out)
 {
     auto *screen = new TfrmStrumenti(Screens::find(QStringLiteral("frmAvvio")));
     screen->btnVerificaClick();
+    // The recommended place, and the same picture at every run.
+    screen->findChild<QLineEdit *>(QStringLiteral("txtCartella"))
+        ->setText(QStringLiteral("/media/disco_esterno/Copie_di_sicurezza"));
     screen->show();
     save(screen, out, QStringLiteral("strumenti"));
     delete screen;
