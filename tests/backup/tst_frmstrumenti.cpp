@@ -4,15 +4,18 @@
 
 #include "BackupFixture.h"
 #include "FakePlatform.h"
+#include "ModalHelper.h"
 #include "TempDataDir.h"
 #include "app/TfrmAvvio.h"
 #include "backup/ArchiveCheck.h"
 #include "backup/Backup.h"
 #include "backup/BackupSettings.h"
 #include "backup/TfrmStrumenti.h"
+#include "backup/ToolsHelp.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,6 +34,7 @@ private slots:
     void foreignFileIsRefused();
     void checkAndRepair();
     void automaticBackupOncePerDay();
+    void helpShowsTheToolsTopic();
 };
 
 void FrmStrumentiTest::everyControlHasAnAccessibleName()
@@ -152,6 +156,23 @@ void FrmStrumentiTest::automaticBackupOncePerDay()
     QCOMPARE(Backup::list(BackupSettings::defaultFolder()).size(), 2);
     QCOMPARE(BackupSettings::load().lastAutomatic, platform.clock.date);
     QVERIFY(platform.messages.shown.isEmpty());
+}
+
+void FrmStrumentiTest::helpShowsTheToolsTopic()
+{
+    TempDataDir dir;
+    FakePlatform platform;
+    TfrmStrumenti screen;
+    QString title, text;
+    whenModal([&](QWidget *dialog) {
+        title = dialog->findChild<QLabel *>(QStringLiteral("lblTitolo"))->text();
+        text = dialog->findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"))->toPlainText();
+        dialog->findChild<QAbstractButton *>(QStringLiteral("btnChiudi"))->click();
+    });
+    QTest::mouseClick(screen.findChild<QPushButton *>(QStringLiteral("btnGuida")), Qt::LeftButton);
+    QCOMPARE(title, QStringLiteral("Copie di sicurezza, ripristino e verifica degli archivi."));
+    QCOMPARE(text, ToolsHelp::topic().paragraphs.join(QStringLiteral("\n\n")));
+    QVERIFY(text.contains(QStringLiteral("dossiera --copia-di-sicurezza")));
 }
 
 QTEST_MAIN(FrmStrumentiTest)
