@@ -7,10 +7,13 @@ DOSSIERA_PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-liberation fonts-dejavu-core
   qt6-translations-l10n qt6-base-private-dev
+  libzip-dev
 )
 DOSSIERA_TEST_PACKAGES=(poppler-utils libsqlite3-dev)
 # Exported files read back by the programs that open them.
 DOSSIERA_TEST_PACKAGES+=(libreoffice-calc-nogui libical-dev)
+# Backups read back by Info-ZIP, the reference of the backup benchmark too.
+DOSSIERA_TEST_PACKAGES+=(zip unzip)
 # scripts/fuzz: clang with its libFuzzer runtime.
 DOSSIERA_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

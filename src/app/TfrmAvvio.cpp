@@ -7,6 +7,7 @@
 #include "app/Screens.h"
 #include "app/TfrmInfo.h"
 #include "app/TfrmSplash.h"
+#include "backup/TfrmStrumenti.h"
 #include "ui/TfrmGuida.h"
 #include "platform/TMisc.h"
 
@@ -14,6 +15,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLinearGradient>
+#include <QPushButton>
 #include <QPainter>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -121,6 +123,22 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
     connect(imgCopyright, &ClickablePicture::clicked, this, &TfrmAvvio::imgCopyrightClick);
     connect(imgSito, &ClickablePicture::clicked, this, &TfrmAvvio::imgSitoClick);
     connect(imgEsci, &ClickablePicture::clicked, this, &TfrmAvvio::imgEsciClick);
+    addToolsCommand(grid);
+}
+
+void TfrmAvvio::addToolsCommand(QGridLayout *grid)
+{
+    // A small command under the menu, last in the Tab order: backups,
+    // restore and the check of the archives.
+    auto *btnStrumenti = new QPushButton(QStringLiteral("Strumenti"), this);
+    btnStrumenti->setObjectName(QStringLiteral("btnStrumenti"));
+    btnStrumenti->setAccessibleName(QStringLiteral("Strumenti"));
+    btnStrumenti->setAccessibleDescription(QStringLiteral("Copie di sicurezza, ripristino e verifica degli archivi"));
+    btnStrumenti->setToolTip(btnStrumenti->accessibleDescription());
+    btnStrumenti->setFlat(true);
+    grid->addWidget(btnStrumenti, 3, 1, Qt::AlignHCenter | Qt::AlignBottom);
+    setTabOrder(findChild<QWidget *>(QStringLiteral("imgEsci")), btnStrumenti);
+    connect(btnStrumenti, &QPushButton::clicked, this, &TfrmAvvio::btnStrumentiClick);
 }
 
 QString TfrmAvvio::makerSite()
@@ -172,6 +190,11 @@ void TfrmAvvio::imgSitoClick()
 void TfrmAvvio::imgEsciClick()
 {
     Screens::terminate();
+}
+
+void TfrmAvvio::btnStrumentiClick()
+{
+    TfrmStrumenti::showModal(this);
 }
 
 void TfrmAvvio::paintEvent(QPaintEvent *)

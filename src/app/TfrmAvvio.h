@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QGridLayout;
+
 namespace dossiera {
 
 class TfrmAvvio : public QWidget {
@@ -25,6 +27,7 @@ public slots:
     void imgCopyrightClick();
     void imgSitoClick();
     void imgEsciClick();
+    void btnStrumentiClick();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -32,6 +35,7 @@ protected:
 
 private:
     void openArchive(const QString &screen);
+    void addToolsCommand(QGridLayout *grid);
 };
 
 } // namespace dossiera

@@ -1,11 +1,15 @@
 #include "app/Screens.h"
 #include "app/Startup.h"
+#include "backup/TfrmStrumenti.h"
+#include "backup/ToolsCommands.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = dossiera::ToolsCommands::run(argc, argv))
+        return *status; // a tool ran from the command line, with no window
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dossiera"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/dossiera.svg")));
@@ -17,6 +21,7 @@ int main(int argc, char *argv[])
     dossiera::Screens::createAll();
     dossiera::Screens::find(QStringLiteral("frmPassword"))->show();
     const int code = app.exec();
+    dossiera::TfrmStrumenti::backupAtClose(); // at most once a day, as set on the tools screen
     dossiera::Screens::destroyAll();
     return code;
 }

@@ -7,6 +7,7 @@
 #include "app/GeneralHelp.h"
 #include "app/Screens.h"
 #include "app/TfrmInfo.h"
+#include "backup/TfrmStrumenti.h"
 #include "cases/TfrmCartella.h"
 #include "cases/TfrmDettagli.h"
 #include "cases/TfrmPratica.h"
@@ -291,6 +292,19 @@ void dialogs(const QString &out)
     delete check;
 }
 
+// The tools screen after a check of the sample office.
+void tools(const QString &out)
+{
+    auto *screen = new TfrmStrumenti(Screens::find(QStringLiteral("frmAvvio")));
+    screen->btnVerificaClick();
+    // The recommended place, and the same picture at every run.
+    screen->findChild<QLineEdit *>(QStringLiteral("txtCartella"))
+        ->setText(QStringLiteral("/media/disco_esterno/Copie_di_sicurezza"));
+    screen->show();
+    save(screen, out, QStringLiteral("strumenti"));
+    delete screen;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -323,6 +337,7 @@ int main(int argc, char *argv[])
     cases(out);
     diary(out);
     dialogs(out);
+    tools(out);
     Screens::destroyAll();
     return 0;
 }

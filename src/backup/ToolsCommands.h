@@ -1,0 +1,28 @@
+#pragma once
+// The tools from the command line, for a scheduled job with no window:
+//
+//   dossiera --copia-di-sicurezza [CARTELLA]   a backup into CARTELLA (or the
+//                                              folder of the automatic ones),
+//                                              keeping the newest as set
+//   dossiera --verifica                        the check of the archives
+//
+// Exit status 0 on success (for the check: every file sound), 1 otherwise,
+// with an Italian message on the error output.
+
+#include <QStringList>
+
+#include <optional>
+
+class QTextStream;
+
+namespace dossiera::ToolsCommands {
+
+// Nothing when the arguments name no tool (the program then starts as
+// usual); otherwise the exit status. Makes its own application object, so
+// it runs before any window and needs no display.
+std::optional<int> run(int argc, char *argv[]);
+
+// The same on an application that exists; arguments[0] is the program.
+std::optional<int> run(const QStringList &arguments, QTextStream &out, QTextStream &err);
+
+} // namespace dossiera::ToolsCommands
