@@ -85,7 +85,7 @@ void ArchiveCheckTest::findsEveryPlantedFault()
     dir.write(QStringLiteral("2026.sca"), deadline(QStringLiteral("05/03/2026")) + deadline(QStringLiteral("31/02/2026"))
                                               + deadline(QStringLiteral("5/3/2026")));
     RewriteJournal::write(dir.file(QStringLiteral("2026.sca")), SchedaScadenza::Size, 0,
-                          deadline(QStringLiteral("01/01/2026")));
+                          deadline(QStringLiteral("01/01/2026")), deadline(QStringLiteral("02/01/2026")));
     dir.write(QStringLiteral("Pratiche.pro.lock"), "12345");
 
     const ArchiveCheck::Report report = ArchiveCheck::check();
