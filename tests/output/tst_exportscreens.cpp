@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -264,17 +265,80 @@ private slots:
         QCOMPARE(dataRows(m_dir->read(QStringLiteral("Clienti.xls"))).size(), 3);
     }
 
-    void emptyArchiveGivesTheHeaderRowOnly()
+    // LibreOffice has the previous export open: its lock file lies beside it.
+    void fileOpenInLibreOfficeIsNotReplaced()
+    {
+        QVERIFY(m_dir->write(SchedaCliente::fileName(), clients()));
+        QVERIFY(m_dir->write(QStringLiteral("Clienti.xls"), "previous"));
+        const QString lock = QStringLiteral(".~lock.Clienti.xls#");
+        const QByteArray lockText = "Mario Rossi,rossi,ufficio2,15.03.2026 10:12,file:///home/rossi/.config/libreoffice/4;";
+        QVERIFY(m_dir->write(lock, lockText));
+        TfrmExpClienti dialog;
+        QVERIFY(showActive(&dialog));
+
+        QTest::mouseClick(button(&dialog, "cmdEsporta"), Qt::LeftButton);
+        QCOMPARE(m_platform->messages.texts(), (QStringList{kAskBefore, kFailure}));
+        QCOMPARE(m_platform->messages.lastKind(), Messages::Kind::Plain);
+        QCOMPARE(m_dir->read(QStringLiteral("Clienti.xls")), QByteArray("previous"));
+        QCOMPARE(m_dir->read(lock), lockText);
+        QVERIFY(m_platform->shell.opened.isEmpty());
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{lock, "Clienti.pro", "Clienti.xls"}));
+
+        // Another file's lock is no hindrance; once the sheet is closed the export works.
+        QVERIFY(QFile::rename(m_dir->file(lock), m_dir->file(QStringLiteral(".~lock.Pratiche.xls#"))));
+        m_platform->messages.clear();
+        QTest::mouseClick(button(&dialog, "cmdEsporta"), Qt::LeftButton);
+        QCOMPARE(m_platform->messages.texts(), (QStringList{kAskBefore, kAskOpen}));
+        QCOMPARE(dataRows(m_dir->read(QStringLiteral("Clienti.xls"))).size(), 3);
+    }
+
+    void emptyArchiveExportsItsTenEmptyRows()
     {
         TfrmExpPratiche dialog;
         QCOMPARE(dialog.model()->rowCount(), 10); // before the archive is read
         QVERIFY(showActive(&dialog));
         QVERIFY(m_dir->exists(SchedaPratica::fileName()));
-        QCOMPARE(dialog.model()->rowCount(), 0);
+        QCOMPARE(dialog.model()->rowCount(), 10);
+        QCOMPARE(column(dialog.model(), 0), QStringList(10, QString())); // no record, no number
         QTest::mouseClick(button(&dialog, "cmdEsporta"), Qt::LeftButton);
         const QByteArray file = m_dir->read(QStringLiteral("Pratiche.xls"));
-        QCOMPARE(file.count("<tr>"), 1);
+        QCOMPARE(file.count("<tr>"), 11);
         QCOMPARE(file.count("width="), 20);
+        const QList<QByteArrayList> rows = dataRows(file);
+        QCOMPARE(rows.size(), 10);
+        for (const QByteArrayList &row : rows)
+            QCOMPARE(row, QByteArrayList(20, QByteArray()));
+    }
+
+    // A read that fails part way leaves a row for every record counted,
+    // the unread ones empty, and all of them are exported.
+    void loadingFailurePartWayKeepsTheRowCount()
+    {
+        QByteArray file;
+        for (int i = 0; i < 400; ++i) // more than one large read
+            file += record(SchedaCliente::layout(), {{"Cliente", QStringLiteral("Cliente %1").arg(i)}});
+        QVERIFY(m_dir->write(SchedaCliente::fileName(), file));
+        TfrmExpClienti dialog;
+        {
+            FailingSysCalls sys;
+            sys.failOn(FailingSysCalls::Call::Pread, 2, EIO);
+            QVERIFY(showActive(&dialog));
+        }
+        QVERIFY(m_platform->messages.shown.isEmpty());
+        const QStringList numbers = column(dialog.model(), 0);
+        QCOMPARE(numbers.size(), 400);
+        const int read = int(numbers.indexOf(QString()));
+        QVERIFY(read > 0);
+        QCOMPARE(numbers.at(read - 1), QString::number(read));
+        QCOMPARE(numbers.mid(read), QStringList(400 - read, QString()));
+        QCOMPARE(column(dialog.model(), 1).mid(read), QStringList(400 - read, QString()));
+
+        QTest::mouseClick(button(&dialog, "cmdEsporta"), Qt::LeftButton);
+        const QList<QByteArrayList> rows = dataRows(m_dir->read(QStringLiteral("Clienti.xls")));
+        QCOMPARE(rows.size(), 400);
+        QCOMPARE(rows[read - 1][0], QStringLiteral("Cliente %1").arg(read - 1).toLatin1());
+        QCOMPARE(rows[read], QByteArrayList(25, QByteArray()));
     }
 
     void exportStartsOnceAtATime()
@@ -372,13 +436,18 @@ private slots:
         QCOMPARE(rows[0][19], QByteArray("03070915"));
     }
 
-    void emptyYearFileListExportsTheHeaderRowOnly()
+    void emptyYearFileListExportsItsTenEmptyRows()
     {
         TfrmExpImminenti list;
         QVERIFY(showActive(&list));
         QCOMPARE(list.grid()->model()->rowCount(), 10);
         QTest::mouseClick(button(&list, "cmdEsporta"), Qt::LeftButton);
-        QCOMPARE(m_dir->read(QStringLiteral("Scadenze_Imminenti.xls")).count("<tr>"), 1);
+        const QByteArray file = m_dir->read(QStringLiteral("Scadenze_Imminenti.xls"));
+        QCOMPARE(file.count("<tr>"), 11);
+        const QList<QByteArrayList> rows = dataRows(file);
+        QCOMPARE(rows.size(), 10);
+        for (const QByteArrayList &row : rows)
+            QCOMPARE(row, QByteArrayList(20, QByteArray()));
     }
 
     void calendarOfTheYear()
