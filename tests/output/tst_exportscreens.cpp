@@ -34,6 +34,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <ctime>
 #include <memory>
 
 using namespace dossiera;
@@ -120,6 +121,16 @@ class TestExportScreens : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The calendar's time stamp is in UTC: ctest runs this test in Rome
+        // (TZ=Europe/Rome); a direct run is moved there too.
+        if (qgetenv("TZ") != "Europe/Rome") {
+            qputenv("TZ", "Europe/Rome");
+            tzset();
+        }
+    }
+
     void init()
     {
         m_platform = std::make_unique<FakePlatform>();
@@ -488,8 +499,11 @@ private slots:
         QVERIFY(file.startsWith("BEGIN:VCALENDAR\r\n"));
         QCOMPARE(file.count("BEGIN:VEVENT"), 1);
         QVERIFY(file.contains("DTSTART;TZID=Europe/Rome:20260420T163000\r\n"));
-        QVERIFY(file.contains("DTSTAMP:" + QDateTime(m_platform->clock.date, m_platform->clock.time)
-                                              .toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1()));
+        // The export ran at 09:30 local time on 12/12/2026 (the fake clock);
+        // this test runs in Rome, one hour ahead of UTC in winter.
+        QCOMPARE(m_platform->clock.date, QDate(2026, 12, 12));
+        QCOMPARE(m_platform->clock.time, QTime(9, 30));
+        QVERIFY(file.contains("DTSTAMP:20261212T083000Z\r\n"));
     }
 
     void hintsAndEditableColumns_data()
