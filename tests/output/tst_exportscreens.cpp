@@ -17,6 +17,7 @@
 #include "diary/TfrmExpImminenti.h"
 #include "diary/TfrmScadenzario.h"
 #include "output/ExportProcedure.h"
+#include "output/ExportSheets.h"
 #include "output/TextGridModel.h"
 #include "output/TfrmExpClienti.h"
 #include "output/TfrmExpPratiche.h"
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 
 #include <functional>
@@ -350,6 +352,38 @@ private slots:
         QCOMPARE(rows.size(), 400);
         QCOMPARE(rows[read - 1][0], QStringLiteral("Cliente %1").arg(read - 1).toLatin1());
         QCOMPARE(rows[read], QByteArrayList(25, QByteArray()));
+    }
+
+    // A long export shows its progress window; "Annulla" there stops it:
+    // no message, no question, and the previous file as it was.
+    void exportCancelledFromItsProgressWindow()
+    {
+        QVERIFY(m_dir->write(QStringLiteral("Clienti.xls"), "previous"));
+        QWidget owner;
+        QVERIFY(showActive(&owner));
+        QString progressName, progressTitle;
+        whenModal([&](QWidget *modal) {
+            progressName = modal->objectName();
+            progressTitle = modal->windowTitle();
+            if (auto *cancel = modal->findChild<QPushButton *>())
+                QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        constexpr int rows = 60000;
+        int written = 0;
+        const bool done = ExportProcedure::run(&owner, ExportSheets::clients(), rows, [&](int, QByteArray &out) {
+            QThread::usleep(200); // a slow row, so that the progress window comes up
+            ++written;
+            out += "<td>x</td>";
+        });
+        QVERIFY(!done);
+        QCOMPARE(progressName, QStringLiteral("frmProgresso"));
+        QCOMPARE(progressTitle, QStringLiteral(" Esportazione dei dati"));
+        QVERIFY(written < rows);
+        QCOMPARE(m_platform->messages.texts(), QStringList{kAskBefore});
+        QVERIFY(m_platform->shell.opened.isEmpty());
+        QCOMPARE(m_dir->read(QStringLiteral("Clienti.xls")), QByteArray("previous"));
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Clienti.xls"});
+        QVERIFY(!ExportProcedure::running());
     }
 
     void exportStartsOnceAtATime()
