@@ -9,10 +9,15 @@
 #include "checks/TfrmCodFisc.h"
 #include "checks/TfrmIban.h"
 #include "checks/TfrmPartitaIva.h"
+#include "cases/TfrmPratica.h"
+#include "clients/TfrmClienti.h"
+#include "diary/TfrmScadenzario.h"
+#include "support/TempDataDir.h"
 
 #include "support/FakePlatform.h"
 #include "support/ModalHelper.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
@@ -151,6 +156,8 @@ private slots:
     void longCallerText();
     void openers_data();
     void openers();
+    void taxCodeButtonOfEveryScreen_data();
+    void taxCodeButtonOfEveryScreen();
 };
 
 void TestCheckDialogs::controls_data()
@@ -545,6 +552,74 @@ void TestCheckDialogs::openers()
     QCOMPARE(fakes.messages.texts(), QStringList{message});
     // Each opening is a fresh dialog, gone once it closes.
     QVERIFY(caller.findChildren<QDialog *>().isEmpty());
+}
+
+// The tax code button of the three record windows goes through the one
+// routing of CheckDialogs::taxCode: a code of digits only is a company's VAT
+// number and opens the VAT check.
+void TestCheckDialogs::taxCodeButtonOfEveryScreen_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("dialogBox");
+    QTest::addColumn<QString>("handed");
+    for (const char *screen : {"frmClienti", "frmPratica", "frmScadenzario"}) {
+        const QByteArray s(screen);
+        QTest::addRow("%s, empty", screen) << s << "" << "frmCodFisc" << "txtCodFisc" << "";
+        QTest::addRow("%s, personal tax code", screen)
+            << s << "RSSMRA80A01H501U" << "frmCodFisc" << "txtCodFisc" << "RSSMRA80A01H501U";
+        QTest::addRow("%s, eleven digits", screen)
+            << s << "01234567890" << "frmPartitaIva" << "txtPartitaIva" << "01234567890";
+    }
+}
+
+void TestCheckDialogs::taxCodeButtonOfEveryScreen()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, typed);
+    QFETCH(QString, dialog);
+    QFETCH(QString, dialogBox);
+    QFETCH(QString, handed);
+
+    test::TempDataDir dir;
+    test::FakePlatform fakes;
+    std::unique_ptr<QWidget> window;
+    if (screen == u"frmClienti") {
+        window = std::make_unique<TfrmClienti>();
+        QVERIFY(test::showActive(window.get()));
+    } else if (screen == u"frmPratica") {
+        window = std::make_unique<TfrmPratica>();
+        QVERIFY(test::showActive(window.get()));
+    } else {
+        auto diary = std::make_unique<TfrmScadenzario>();
+        diary->open();
+        QApplication::setActiveWindow(diary.get());
+        diary->findChild<QLineEdit *>(QStringLiteral("txtAnno"))->setText(QStringLiteral("2026"));
+        QTest::mouseClick(diary->findChild<QPushButton *>(QStringLiteral("btnApri")), Qt::LeftButton);
+        window = std::move(diary);
+    }
+    QLineEdit *codFisc = window->findChild<QLineEdit *>(QStringLiteral("txtCodFisc"));
+    QVERIFY(codFisc);
+    codFisc->setText(typed);
+
+    QString seenDialog, seenText;
+    QWidget *seenParent = nullptr;
+    test::whenModal([&](QWidget *modal) {
+        seenDialog = modal->objectName();
+        seenParent = modal->parentWidget();
+        if (auto *box = modal->findChild<QLineEdit *>(dialogBox))
+            seenText = box->text();
+        modal->close();
+    });
+    auto *opener = window->findChild<QAbstractButton *>(QStringLiteral("btnCodFisc"));
+    QVERIFY(opener);
+    QTest::mouseClick(opener, Qt::LeftButton);
+    QCOMPARE(seenDialog, dialog);
+    QCOMPARE(seenText, handed);
+    QCOMPARE(seenParent, window.get());
+    QCOMPARE(codFisc->text(), typed); // nothing comes back
+    QTRY_VERIFY(window->findChildren<CheckDialog *>().isEmpty());
 }
 
 QTEST_MAIN(TestCheckDialogs)

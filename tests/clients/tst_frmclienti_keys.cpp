@@ -447,12 +447,8 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("dialogBox");
         QTest::addColumn<QString>("handed");
-        QTest::newRow("empty tax code") << "txtCodFisc" << "" << "btnCodFisc" << "frmCodFisc"
-                                        << "txtCodFisc" << "";
         QTest::newRow("personal tax code") << "txtCodFisc" << "RSSMRA80A01H501U" << "btnCodFisc"
                                            << "frmCodFisc" << "txtCodFisc" << "RSSMRA80A01H501U";
-        QTest::newRow("company tax code of digits") << "txtCodFisc" << "01234567890" << "btnCodFisc"
-                                                    << "frmPartitaIva" << "txtPartitaIva" << "01234567890";
         QTest::newRow("VAT number") << "txtPartitaIva" << "01234567890" << "btnPartitaIva"
                                     << "frmPartitaIva" << "txtPartitaIva" << "01234567890";
         QTest::newRow("card") << "txtCarta" << "4111111111111111" << "btnCarta" << "frmCarta"
