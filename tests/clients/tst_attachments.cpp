@@ -114,7 +114,7 @@ void AttachmentsTest::names_data()
     QTest::newRow("control character") << "a\nb.pdf" << Check::NotBare;
     QTest::newRow("tab") << "a\tb.pdf" << Check::NotBare;
     QTest::newRow("delete") << QStringLiteral("a\x7F" "b.pdf") << Check::NotBare;
-    QTest::newRow("C1 control") << QString(u"a\u0085b.pdf") << Check::NotBare;
+    QTest::newRow("C1 control") << QString::fromUtf16(u"a\u0085b.pdf") << Check::NotBare;
     QTest::newRow("polish letters") << QString::fromUtf8("Łódź.pdf") << Check::NotInCodePage;
     QTest::newRow("macron") << QString::fromUtf8("ā.pdf") << Check::NotInCodePage;
     QTest::newRow("chinese") << QString::fromUtf8("合同.pdf") << Check::NotInCodePage;
