@@ -538,7 +538,7 @@ void TestCheckDialogs::taxCodeButtonOfEveryScreen_data()
     QTest::addColumn<QString>("dialogBox");
     QTest::addColumn<QString>("handed");
     for (const char *screen : {"frmClienti", "frmPratica", "frmScadenzario"}) {
-        const QByteArray s(screen);
+        const QString s = QString::fromLatin1(screen);
         QTest::addRow("%s, empty", screen) << s << "" << "frmCodFisc" << "txtCodFisc" << "";
         QTest::addRow("%s, personal tax code", screen)
             << s << "RSSMRA80A01H501U" << "frmCodFisc" << "txtCodFisc" << "RSSMRA80A01H501U";

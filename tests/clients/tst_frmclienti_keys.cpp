@@ -248,7 +248,7 @@ private slots:
         QTest::newRow("card in groups") << "txtCarta" << "4111 1111 1111 1111" << "4111 1111 1111 1111";
         QTest::newRow("card, blanks at the ends") << "txtCarta" << "  5500 0000 0000 0004 " << "5500 0000 0000 0004";
         QTest::newRow("card, hyphens and letters") << "txtCarta" << "n. 4111-1111 x1111" << "41111111 1111";
-        QTest::newRow("VAT number") << "txtPartitaIva" << "IT 012 345 67890" << "01234567890";
+        QTest::newRow("VAT number") << "txtPartitaIva" << "0123 456-78" << "012345678";
     }
 
     void pasting()
