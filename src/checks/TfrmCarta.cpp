@@ -39,11 +39,8 @@ TfrmCarta::TfrmCarta(QWidget *parent)
                            "controllo.",
                            "txtNumero", 30})
 {
-    // Only digits are typed; a pasted number keeps the blanks between its
-    // groups (the check skips them, the verdict shows them), but not those
-    // at its ends.
-    KeyRules::acceptOnly(box(), KeyRules::Filter{QString(), true, false, QStringLiteral(" ")});
-    KeyRules::trimWhileTyping(box());
+    // The check skips the blanks of a pasted number; the verdict shows them.
+    KeyRules::cardNumber(box());
 }
 
 void TfrmCarta::check()

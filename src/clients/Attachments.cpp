@@ -14,10 +14,12 @@ namespace dossiera::Attachments {
 
 namespace {
 
+// C0, DEL and C1 control characters: they make no sense in a file name and
+// some file systems and shells refuse them.
 bool holdsControlCharacter(const QString &name)
 {
     for (QChar c : name) {
-        if (c.unicode() < 32 || c.unicode() == 127)
+        if (c.category() == QChar::Other_Control)
             return true;
     }
     return false;
@@ -45,8 +47,10 @@ NameCheck checkName(const QString &name)
     const QString bare = Text::trimmed(name);
     if (bare.isEmpty())
         return NameCheck::Empty;
-    if (bare.contains(u'/') || bare.contains(u'\\') || bare.contains(QStringLiteral(".."))
-        || bare == u"." || holdsControlCharacter(bare))
+    // Only a separator or the two names of folders ("." and "..") lead out
+    // of the folder; two dots inside a name ("Fattura..2023.pdf") do not.
+    if (bare.contains(u'/') || bare.contains(u'\\') || bare == u"." || bare == u".."
+        || holdsControlCharacter(bare))
         return NameCheck::NotBare;
     const QByteArray stored = Text::toAnsi(bare);
     if (Text::fromAnsi(stored) != bare)

@@ -34,7 +34,7 @@ QString folder();
 enum class NameCheck {
     Valid,
     Empty,          // nothing but blanks
-    NotBare,        // a path separator, "." or "..", or a control character
+    NotBare,        // a path separator, the name "." or "..", or a control character
     NotInCodePage,  // a character Windows-1252 cannot hold
     TooLong,        // more than the record's 250 bytes
 };

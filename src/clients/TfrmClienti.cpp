@@ -137,7 +137,7 @@ TfrmClienti::TfrmClienti(QWidget *parent)
     KeyRules::tidyOnChange(box("txtIban"), true);
     KeyRules::tidyOnChange(box("txtEmail"), false);
     KeyRules::tidyOnLeave(box("txtEmail"), false);
-    KeyRules::digitsOnly(box("txtCarta"), true);
+    KeyRules::cardNumber(box("txtCarta"), true);
     KeyRules::digitsOnly(box("txtPartitaIva"), true);
     for (QComboBox *province : {m_provNasc, m_provRes}) {
         KeyRules::tidyOnChange(province->lineEdit(), true);

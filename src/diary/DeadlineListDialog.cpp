@@ -57,10 +57,10 @@ void DeadlineListDialog::fill()
 
 void DeadlineListDialog::cmdEsportaClick()
 {
+    // Every row the grid holds, also the empty rows of a grid that found no
+    // record: the file shows what the screen showed.
     const std::vector<DeadlineList::Row> &rows = m_model->rows();
-    // The empty rows of a grid that found no records are not deadlines.
-    const int count = m_model->holdsRecords() ? int(rows.size()) : 0;
-    ExportProcedure::run(this, m_sheet, count,
+    ExportProcedure::run(this, m_sheet, int(rows.size()),
                          Spreadsheet::rowsOf(rows, DeadlineList::colData, DeadlineList::colCodice));
 }
 

@@ -12,7 +12,6 @@ void DeadlineTableModel::setRows(std::vector<DeadlineList::Row> rows)
 {
     beginResetModel();
     m_rows = std::move(rows);
-    m_holdsRecords = true;
     endResetModel();
 }
 

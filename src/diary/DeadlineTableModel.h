@@ -20,8 +20,6 @@ public:
 
     void setRows(std::vector<DeadlineList::Row> rows);
     const std::vector<DeadlineList::Row> &rows() const { return m_rows; }
-    // False while the model holds the empty rows it was created with.
-    bool holdsRecords() const { return m_holdsRecords; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -32,7 +30,6 @@ public:
 
 private:
     std::vector<DeadlineList::Row> m_rows;
-    bool m_holdsRecords = false;
 };
 
 } // namespace dossiera

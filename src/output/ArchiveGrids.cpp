@@ -152,13 +152,16 @@ TextGrid load(const QString &fileName, const Definition &definition)
         std::memcpy(at, bytes.data(), size_t(bytes.size()));
         return at + bytes.size();
     };
+    int count = 0;
     try {
         ArchiveFile file(fileName, definition.layout.size());
         file.OpenOrCreate();
-        const int count = file.Count();
+        count = file.Count();
         // About a tenth of a record's room is in use in a typical archive.
         grid.reserve(count, qsizetype(count) * (definition.layout.size() / 10));
-        file.scan([&](int, const char *record) {
+        file.scan([&](int index, const char *record) {
+            if (index >= count)
+                return false; // appended by another copy since the count
             char *at = row.data();
             for (size_t c = 0; c < places.size(); ++c) {
                 const auto &[field, joined] = places[c];
@@ -174,8 +177,10 @@ TextGrid load(const QString &fileName, const Definition &definition)
         });
         file.Close();
     } catch (const ArchiveError &) {
-        // The rows read before the failure stay.
+        // The rows read before the failure stay; the grid still has a row
+        // for every record the archive counted, the unread ones empty.
     }
+    grid.appendEmptyRows(count == 0 ? TextGrid::EmptyRows : count - grid.rowCount());
     return grid;
 }
 

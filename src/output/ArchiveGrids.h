@@ -30,8 +30,10 @@ const Definition &cases();
 const Definition &deadlines();
 
 // Every record of the archive (a name inside the data folder), one row each
-// in file order; each field trimmed. A missing archive is created empty. A
-// failure while reading ends the reading and keeps the rows read before it.
+// in file order; each field trimmed. A missing archive is created empty; an
+// empty one (or one that cannot be opened) gives TextGrid::EmptyRows empty
+// rows. A failure while reading ends the reading and keeps the rows read
+// before it, with the rows of the unread records empty.
 TextGrid load(const QString &fileName, const Definition &definition);
 
 } // namespace dossiera::ArchiveGrids

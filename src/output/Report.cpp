@@ -85,7 +85,7 @@ private:
     {
         PageItem it = item(PageItem::Kind::Text, o, box);
         it.rect = slot.adjusted(kPadding, 0, -kPadding, 0);
-        it.text = QString(text).replace(QLatin1StringView("[DATE]"), m_date);
+        it.text = o.expandsDate ? QString(text).replace(QLatin1StringView("[DATE]"), m_date) : text;
         it.alignment = alignment;
         page().items.append(it);
     }

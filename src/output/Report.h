@@ -53,6 +53,10 @@ struct ReportObject {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     double linePitch = 0;            // mm between lines; 0: from the font size
     QString picture;                 // resource of a picture object
+    // Whether "[DATE]" in this object's own text becomes the printing date.
+    // Only template objects that carry the placeholder say so: a value a
+    // user typed ("vedi [DATE]") prints exactly as typed.
+    bool expandsDate = false;
 
     // The report operations on a text object.
     void setText(const QString &text); // line breaks start new lines
@@ -135,8 +139,8 @@ public:
     const ReportObject *findObject(const QString &name) const;
     ReportBand *findBand(const QString &name);
 
-    // Lays the pages out from scratch. "[DATE]" in a text becomes `today` as
-    // "dd/mm/yyyy".
+    // Lays the pages out from scratch. "[DATE]" in the text of an object that
+    // expands it becomes `today` as "dd/mm/yyyy".
     QList<ReportPage> prepare(const QDate &today) const;
 
 private:

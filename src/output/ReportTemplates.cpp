@@ -136,9 +136,11 @@ Report list()
     r.addBand(data);
 
     ReportBand footer{QStringLiteral("Footer"), ReportBand::Role::Footer, 8, {}};
-    footer.objects << text(QStringLiteral("txtPagina"), QRectF(3, 2, 272, 5), {kVerdana, 8, true},
-                           ReportColour::White, ReportColour::SlateGray, kCentred,
-                           QStringLiteral("Stampa eseguita in data [DATE]"));
+    ReportObject date = text(QStringLiteral("txtPagina"), QRectF(3, 2, 272, 5), {kVerdana, 8, true},
+                             ReportColour::White, ReportColour::SlateGray, kCentred,
+                             QStringLiteral("Stampa eseguita in data [DATE]"));
+    date.expandsDate = true;
+    footer.objects << date;
     r.addBand(footer);
     return r;
 }

@@ -4,6 +4,9 @@
 #include "storage/FileReplace.h"
 #include "storage/Text.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <cstring>
 
 namespace dossiera::Spreadsheet {
@@ -201,9 +204,17 @@ QByteArray document(const Sheet &sheet, const std::vector<QStringList> &rows)
     return out;
 }
 
+bool isOpenElsewhere(const QString &path)
+{
+    const QFileInfo file(path);
+    return QFileInfo::exists(file.dir().filePath(QStringLiteral(".~lock.") + file.fileName() + u'#'));
+}
+
 Outcome write(const QString &path, const Sheet &sheet, int rowCount, const RowWriter &cells,
               const Progress &progress)
 {
+    if (isOpenElsewhere(path))
+        return Outcome::Failed;
     ReplacingFile file(path);
     if (!file.open())
         return Outcome::Failed;

@@ -62,9 +62,15 @@ using Progress = std::function<bool(int rowsWritten)>;
 
 enum class Outcome { Written, Failed, Cancelled };
 
+// Whether a spreadsheet program has the file at path open: LibreOffice keeps
+// the lock file ".~lock.<name>#" beside a file while it is open. Replacing
+// the file under it would make it show, and save back, the old rows.
+bool isOpenElsewhere(const QString &path);
+
 // Writes the file at path in pieces, through a temporary file renamed over
 // the old one: on failure or cancel the previous file stays as it was and
-// nothing half-written is left behind.
+// nothing half-written is left behind. A file open in a spreadsheet program
+// is not replaced: that is a failure.
 Outcome write(const QString &path, const Sheet &sheet, int rowCount, const RowWriter &cells,
               const Progress &progress = {});
 

@@ -2,7 +2,6 @@
 
 #include "storage/Text.h"
 
-
 namespace dossiera {
 
 TextGrid::TextGrid(int columns) : m_columns(columns) {}
@@ -12,6 +11,16 @@ void TextGrid::appendRow(QByteArrayView cells, const quint16 *cellEnds)
     m_bytes.append(cells.data(), cells.size());
     m_cellEnd.insert(m_cellEnd.end(), cellEnds, cellEnds + m_columns);
     m_rowStart.push_back(m_bytes.size());
+    if (m_recordRows == rowCount() - 1)
+        m_recordRows = rowCount();
+}
+
+void TextGrid::appendEmptyRows(int count)
+{
+    for (int row = 0; row < count; ++row) {
+        m_cellEnd.insert(m_cellEnd.end(), size_t(m_columns), quint16(0));
+        m_rowStart.push_back(m_bytes.size());
+    }
 }
 
 void TextGrid::reserve(int rows, qsizetype bytes)

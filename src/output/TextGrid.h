@@ -15,14 +15,22 @@ namespace dossiera {
 
 class TextGrid {
 public:
+    // The empty rows of a grid that holds no record.
+    static constexpr int EmptyRows = 10;
+
     explicit TextGrid(int columns = 0);
 
     int columnCount() const { return m_columns; }
     int rowCount() const { return int(m_rowStart.size()) - 1; }
+    // The first rows, those that hold a record and are numbered on screen;
+    // the rows after them are empty.
+    int recordRows() const { return m_recordRows; }
 
     // Adds a row: its cells' bytes back to back, and where each cell ends
     // (columnCount() offsets from the row's start, at most 65,535).
     void appendRow(QByteArrayView cells, const quint16 *cellEnds);
+    // Adds rows of empty cells after the record rows.
+    void appendEmptyRows(int count);
     void reserve(int rows, qsizetype bytes);
 
     // The cell as read from the archive.
@@ -40,6 +48,7 @@ private:
     qint64 key(int row, int column) const { return qint64(row) * m_columns + column; }
 
     int m_columns;
+    int m_recordRows = 0;
     QByteArray m_bytes;
     std::vector<qsizetype> m_rowStart{0}; // rowCount() + 1 entries
     std::vector<quint16> m_cellEnd;       // per cell, from its row's start

@@ -1,15 +1,11 @@
 #include "output/TextGridModel.h"
 
-#include <vector>
-
 namespace dossiera {
 
 TextGridModel::TextGridModel(const ArchiveGrids::Definition &definition, QObject *parent)
     : QAbstractTableModel(parent), m_definition(definition), m_grid(int(definition.columns.size()))
 {
-    const std::vector<quint16> empty(size_t(m_grid.columnCount()), 0);
-    for (int row = 0; row < InitialRows; ++row)
-        m_grid.appendRow({}, empty.data());
+    m_grid.appendEmptyRows(InitialRows);
 }
 
 void TextGridModel::setGrid(TextGrid grid)
@@ -36,7 +32,7 @@ QVariant TextGridModel::data(const QModelIndex &index, int role) const
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     if (index.column() == 0)
-        return QString::number(index.row() + 1);
+        return index.row() < m_grid.recordRows() ? QString::number(index.row() + 1) : QString();
     return m_grid.text(index.row(), index.column() - 1);
 }
 

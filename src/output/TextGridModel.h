@@ -2,7 +2,8 @@
 // The grid model of the archive export screens: column 0 numbers the rows,
 // the other columns show a TextGrid. Cells of the editable columns accept
 // typing; what is typed changes the export, never the archive. A new model
-// holds 10 empty rows, as an empty grid does before it is filled.
+// holds 10 empty rows, as an empty grid does before it is filled; only the
+// rows that hold a record carry a number.
 
 #include "output/ArchiveGrids.h"
 #include "output/TextGrid.h"
@@ -14,7 +15,7 @@ namespace dossiera {
 class TextGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    static constexpr int InitialRows = 10;
+    static constexpr int InitialRows = TextGrid::EmptyRows;
 
     TextGridModel(const ArchiveGrids::Definition &definition, QObject *parent = nullptr);
 

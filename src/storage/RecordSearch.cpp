@@ -43,30 +43,26 @@ void SearchFilters::add(const RecordLayout &layout, QStringView field, const QSt
 {
     const int index = layout.indexOf(field);
     Q_ASSERT(index >= 0);
-    if (!Text::trimmed(typed).isEmpty())
-        ++m_inUse;
-    if (typed.isEmpty())
-        return; // an empty filter never matches
+    if (Text::trimmed(typed).isEmpty())
+        return; // blanks only: not in use, so it neither lists nor hides a record
+    ++m_inUse;
     const std::optional<QByteArray> bytes = Text::toAnsiExact(typed);
-    if (!bytes)
-        return; // a character no stored byte can be
+    if (!bytes) {
+        m_neverMatches = true; // a character no stored byte can be
+        return;
+    }
     m_filters.push_back({layout.offset(index), layout.capacity(index), Text::lowerAZ(*bytes)});
 }
 
 bool SearchFilters::matches(const char *record) const
 {
-    if (m_inUse == 0)
-        return true;
-    int matching = 0;
-    int left = int(m_filters.size());
+    if (m_neverMatches)
+        return false;
     for (const Filter &f : m_filters) {
-        if (matching + left < m_inUse)
+        if (!occursIn(f.pattern, record + f.offset, f.capacity))
             return false;
-        --left;
-        if (occursIn(f.pattern, record + f.offset, f.capacity) && ++matching >= m_inUse)
-            return true;
     }
-    return false;
+    return true;
 }
 
 bool flagIs(const char *field, bool yes)

@@ -23,10 +23,11 @@ namespace dossiera {
 // The filters of a search screen, each on one field. A filter is in use when
 // its text, trimmed, is not empty; it matches a record when its text as typed
 // (blanks included) occurs in the field as stored (not trimmed), letters A-Z
-// without regard to case, every other character exactly. An empty filter
-// never matches, nor does one holding a character the code page cannot hold.
-// A record is listed when the matching filters are at least as many as the
-// filters in use: with no filter in use every record is listed.
+// without regard to case, every other character exactly; one holding a
+// character the code page cannot hold never matches. A record is listed when
+// every filter in use matches: with no filter in use every record is listed.
+// A box of blanks only is not in use and plays no part, so it can never make
+// up for a filter in use that fails.
 class SearchFilters {
 public:
     // The filter typed for the named field of the layout.
@@ -39,10 +40,11 @@ private:
     struct Filter {
         int offset;
         int capacity;
-        QByteArray pattern; // folded bytes; empty when the filter can never match
+        QByteArray pattern; // folded bytes
     };
-    std::vector<Filter> m_filters; // the filters that can match
+    std::vector<Filter> m_filters; // the filters in use
     int m_inUse = 0;
+    bool m_neverMatches = false; // a filter in use that no record can match
 };
 
 // True when the flag field (its loaded, trimmed text) is "Sì" (yes) or "No"

@@ -276,6 +276,12 @@ void acceptOnly(QLineEdit *box, const Filter &filter)
     box->installEventFilter(new CharacterFilter(box, filter));
 }
 
+void cardNumber(QLineEdit *box, bool swallowTab)
+{
+    acceptOnly(box, Filter{QString(), true, swallowTab, QStringLiteral(" ")});
+    trimWhileTyping(box);
+}
+
 void upperCaseTyping(QLineEdit *box)
 {
     new UpperCaser(box);

@@ -36,6 +36,10 @@ inline void digitsOnly(QLineEdit *box, bool swallowTab = false)
     acceptOnly(box, Filter{QString(), true, swallowTab});
 }
 
+// A credit card number: only digits are typed, but a number pasted in keeps
+// the blanks between its groups ("4111 1111 1111 1111"), not those at its ends.
+void cardNumber(QLineEdit *box, bool swallowTab = false);
+
 // Letters a-z typed or pasted into the box become A-Z.
 void upperCaseTyping(QLineEdit *box);
 

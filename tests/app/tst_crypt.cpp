@@ -72,7 +72,7 @@ void CryptTest::decodeRefusesANonHexDigit()
 
 void CryptTest::shippedPasswordFileHoldsTheFirstAccessPassword()
 {
-    AppPaths::setDataDir(qEnvironmentVariable("DOSSIERA_TEST_DATA"));
+    AppPaths::setDataDir(QStringLiteral(DOSSIERA_TEST_DATA));
     const QString stored = PasswordStore::read();
     AppPaths::setDataDir(QString());
     QCOMPARE(CryptDecode(stored), std::optional<QString>(QStringLiteral("PAROLAINIZIALE")));

@@ -116,6 +116,8 @@ private slots:
     void f1ShowsTheTopicOfTheActiveScreen();
     void topicsHaveTheirParagraphs_data();
     void topicsHaveTheirParagraphs();
+    void topicsSayWhatTheyMustSay_data();
+    void topicsSayWhatTheyMustSay();
 
 private:
     std::unique_ptr<TempDataDir> m_dir;
@@ -250,6 +252,62 @@ void HelpTopicsTest::topicsHaveTheirParagraphs()
         QVERIFY2(!paragraph.contains(u'\n') && !paragraph.contains(u'\r'), qPrintable(paragraph));
         QCOMPARE(paragraph, paragraph.trimmed());
     }
+}
+
+// What each topic must tell, as phrases of its text: a topic that lost a
+// paragraph, or had another topic's text put in its place, fails here.
+void HelpTopicsTest::topicsSayWhatTheyMustSay_data()
+{
+    QTest::addColumn<HelpTopic>("topic");
+    QTest::addColumn<QString>("phrase");
+    const HelpTopic general = GeneralHelp::topic();
+    QTest::newRow("general: first password") << general << "Per il primo accesso la password è parolainiziale.";
+    QTest::newRow("general: password change") << general << "\"Cambia password\"";
+    QTest::newRow("general: case states") << general << "aperta, in lavorazione, sospesa, non saldata, chiusa e saldata";
+    QTest::newRow("general: shared archives") << general << "condivisi da più postazioni di una rete locale";
+    QTest::newRow("general: USB stick") << general << "funziona anche da una chiavetta USB";
+    QTest::newRow("general: backup") << general << "copia di sicurezza di tutti gli archivi";
+    QTest::newRow("general: electronic folders") << general << "attraverso fascicoli";
+    const HelpTopic clients = ClientHelp::topic();
+    QTest::newRow("clients: only the name required") << clients << "l'unico dato obbligatorio è il nome";
+    QTest::newRow("clients: recontact") << clients << "\"Da ricontattare\"";
+    QTest::newRow("clients: duplicate") << clients << "Il pulsante Duplica prepara una nuova scheda";
+    QTest::newRow("clients: check buttons") << clients << "ne controllano la correttezza formale";
+    QTest::newRow("clients: PDF") << clients << "salvare in formato PDF";
+    const HelpTopic cases = CaseHelp::topic();
+    QTest::newRow("cases: states") << cases << "aperta, in lavorazione, sospesa, non saldata, chiusa e saldata";
+    QTest::newRow("cases: required fields")
+        << cases << "sono obbligatori l'oggetto, il numero di protocollo, la data di apertura e il nome del Cliente";
+    QTest::newRow("cases: thirty-two documents") << cases << "fino a trentadue righe";
+    QTest::newRow("cases: folder") << cases << "Il pulsante Cartella crea e apre una cartella";
+    QTest::newRow("cases: urgent") << cases << "\"Pratica urgente\"";
+    const HelpTopic diary = DiaryHelp::topic();
+    QTest::newRow("diary: one archive a year") << diary << "un archivio per ogni anno solare";
+    QTest::newRow("diary: repeated deadlines") << diary << "si duplicano con Duplica";
+    QTest::newRow("diary: alert") << diary << "si sente un segnale acustico";
+    QTest::newRow("diary: to confirm") << diary << "\"Appuntamento da confermare\"";
+    QTest::newRow("diary: payments") << diary << "\"Pagamento effettuato\"";
+    const HelpTopic lists = DiaryHelp::listsTopic();
+    QTest::newRow("lists: OK button") << lists << "si apre con il pulsante OK";
+    QTest::newRow("lists: notice days") << lists << "segue il preavviso scelto per ciascuna scadenza";
+    QTest::newRow("lists: day and month") << lists << "I due pulsanti sotto il calendario";
+    QTest::newRow("lists: date order") << lists << "sempre in ordine di data e ora";
+    QTest::newRow("lists: export") << lists << "viene scritto subito in un foglio di calcolo";
+    QTest::newRow("export clients: what")
+        << ExportHelp::clientsTopic() << "scrive i dati anagrafici di tutti i Clienti in archivio in un foglio di lavoro";
+    QTest::newRow("export cases: what") << ExportHelp::casesTopic() << "scrive tutte le pratiche in archivio";
+    QTest::newRow("export diary: what")
+        << ExportHelp::diaryTopic() << "scrive tutte le scadenze e gli appuntamenti di un anno solare";
+    QTest::newRow("export: the icon") << ExportHelp::casesTopic() << "fare clic sull'icona del foglio di calcolo";
+    QTest::newRow("export: saved under any name") << ExportHelp::diaryTopic() << "può essere salvato con il nome";
+}
+
+void HelpTopicsTest::topicsSayWhatTheyMustSay()
+{
+    QFETCH(HelpTopic, topic);
+    QFETCH(QString, phrase);
+    const QString text = topic.paragraphs.join(u' ');
+    QVERIFY2(text.contains(phrase), qPrintable(topic.title + QStringLiteral(": ") + phrase));
 }
 
 Q_DECLARE_METATYPE(dossiera::HelpTopic)

@@ -34,6 +34,20 @@ T *control(const QString &screen, const QString &name)
 
 QWidget *screen(const QString &name) { return Screens::find(name); }
 
+// Types key by key; a character outside ASCII comes as a key carrying its
+// text, as a keyboard layout sends it.
+void typeText(QWidget *widget, const QString &text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(widget, char(c.unicode()));
+        } else {
+            QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
 } // namespace
 
 class LoginTest : public QObject {
@@ -53,6 +67,7 @@ private slots:
     void changeRefused_data();
     void changeRefused();
     void acceptedChangeIsInForceAtTheNextAttempt();
+    void nonAsciiPasswordChangedAndUsed();
     void closingWithoutChangeLeavesTheFileUntouched();
     void unwritableFileStoresNothing_data();
     void unwritableFileStoresNothing();
@@ -86,7 +101,7 @@ void LoginTest::cleanup()
 void LoginTest::login(const QString &typed)
 {
     auto *box = control<QLineEdit>(QStringLiteral("frmPassword"), QStringLiteral("txtPassword"));
-    QTest::keyClicks(box, typed);
+    typeText(box, typed);
     QTest::keyClick(box, Qt::Key_Return);
 }
 
@@ -177,15 +192,15 @@ void LoginTest::typeChange(const QString &oldPassword, const QString &newPasswor
     const QString s = QStringLiteral("frmCambiaPassword");
     auto *old = control<QLineEdit>(s, QStringLiteral("txtPasswordOld"));
     QVERIFY(old->hasFocus());
-    QTest::keyClicks(old, oldPassword);
+    typeText(old, oldPassword);
     QTest::keyClick(old, Qt::Key_Return);
     auto *fresh = control<QLineEdit>(s, QStringLiteral("txtPasswordNew"));
     QVERIFY(fresh->hasFocus());
-    QTest::keyClicks(fresh, newPassword);
+    typeText(fresh, newPassword);
     QTest::keyClick(fresh, Qt::Key_Return);
     auto *again = control<QLineEdit>(s, QStringLiteral("txtConferma"));
     QVERIFY(again->hasFocus());
-    QTest::keyClicks(again, confirm);
+    typeText(again, confirm);
     QTest::keyClick(again, Qt::Key_Return); // Enter only moves the focus
     QVERIFY(old->hasFocus());
     QTest::mouseClick(control<QPushButton>(s, QStringLiteral("cmdOK")), Qt::LeftButton);
@@ -247,6 +262,32 @@ void LoginTest::acceptedChangeIsInForceAtTheNextAttempt()
     QCOMPARE(m_platform->messages.lastText(), kWrong);
     login(QStringLiteral("segreta1"));
     QVERIFY(screen(QStringLiteral("frmAvvio"))->isVisible());
+}
+
+// A password with an accented letter and the euro sign: stored as the
+// scrambled Windows-1252 bytes of its upper-case form ("CITTà€ 1": only a-z
+// change case), and accepted at the next login however the letters a-z are
+// typed, while the accented letter must be typed as it was.
+void LoginTest::nonAsciiPasswordChangedAndUsed()
+{
+    openChange();
+    typeChange(QStringLiteral("parolainiziale"), QString::fromUtf8("Città€ 1"), QString::fromUtf8("Città€ 1"));
+    QCOMPARE(m_platform->messages.texts(),
+             QStringList{QStringLiteral("Modifica della password completata con successo.")});
+    QCOMPARE(m_dir->read(kPasswordFile), QByteArray("[Accesso]\r\nValore=57275AE83C0A563A\r\n"));
+
+    QApplication::setActiveWindow(screen(QStringLiteral("frmPassword")));
+    login(QStringLiteral("parolainiziale"));
+    QCOMPARE(m_platform->messages.lastText(), kWrong);
+    login(QString::fromUtf8("CITTÀ€ 1")); // À is not à
+    QCOMPARE(m_platform->messages.lastText(), kWrong);
+    login(QStringLiteral("citta 1"));
+    QCOMPARE(m_platform->messages.lastText(), kWrong);
+    QCOMPARE(m_platform->messages.shown.size(), 4);
+    login(QString::fromUtf8(" cItTà€ 1 "));
+    QCOMPARE(m_platform->messages.shown.size(), 4);
+    QVERIFY(screen(QStringLiteral("frmAvvio"))->isVisible());
+    QVERIFY(!screen(QStringLiteral("frmPassword"))->isVisible());
 }
 
 void LoginTest::closingWithoutChangeLeavesTheFileUntouched()

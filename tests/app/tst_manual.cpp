@@ -2,6 +2,8 @@
 // poppler tools: its contents list and chapters, its Italian text, its page
 // numbers and the screen pictures it carries.
 
+#include "RequiredTool.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -57,9 +59,9 @@ private:
 
 void ManualTest::initTestCase()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
-        QSKIP("pdftotext and pdfimages (Debian package poppler-utils) are not installed");
+    DOSSIERA_REQUIRE_TOOL(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
+                              && !QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty(),
+                          "pdftotext and pdfimages (Debian package poppler-utils) are not installed");
     QVERIFY2(QFile::exists(kManual), qPrintable(kManual));
     m_text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), kManual, QStringLiteral("-")});
     QVERIFY(!m_text.isEmpty());

@@ -3,6 +3,8 @@
 // so that the tests do not depend on the layout they check. Offsets are those
 // of "Pratiche.pro" (5075 bytes a record).
 
+#include "FlagRows.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -39,8 +41,8 @@ inline constexpr int doc(int k) { return 1937 + 51 * (k - 1); }
 inline constexpr int file(int k) { return kFile01 + 251 * (k - 1); }
 inline constexpr int desc(int k) { return kDesc01 + 251 * (k - 1); }
 
-inline const QByteArray kYes("\x02\x53\xEC", 3);
-inline const QByteArray kNo("\x02\x4E\x6F", 3);
+inline const QByteArray &kYes = kStoredYes;
+inline const QByteArray &kNo = kStoredNo;
 
 // One record: a length byte and the bytes of each text put at its offset.
 class Hand {

@@ -132,6 +132,32 @@ private slots:
         QVERIFY(child<QCheckBox>(m_cases.get(), "chkUrgente")->isChecked());
     }
 
+    // Two cases give the same row: the pick loads the copy picked, the later
+    // as well as the earlier, with its own note.
+    void pickOfOneOfTwoIdenticalRowsLoadsThatCase_data()
+    {
+        QTest::addColumn<int>("copy"); // the position of the copy picked
+        QTest::addColumn<QString>("note");
+        QTest::newRow("earlier copy") << 1 << "prima copia";
+        QTest::newRow("later copy") << 2 << "seconda copia";
+    }
+    void pickOfOneOfTwoIdenticalRowsLoadsThatCase()
+    {
+        QFETCH(int, copy);
+        QFETCH(QString, note);
+        writeCases({{"Ricorso", "Gialli Ada", false, "prima copia"}, {"Ricorso", "Gialli Ada", false, "seconda copia"}});
+        QVERIFY(onListScreen(m_cases.get(), "cmdTrova", [&](RecordListDialog *screen) {
+            clickButton(screen, "btnCerca");
+            QCOMPARE(screen->listedLines().size(), 2);
+            QCOMPARE(screen->listedLines().at(0), screen->listedLines().at(1));
+            // The list is sorted: either copy may stand first.
+            doubleClickRow(screen, screen->rows().position(0) == copy ? 0 : 1);
+            QVERIFY(!screen->isVisible());
+        }));
+        QCOMPARE(boxText(m_cases.get(), "txtNote"), note);
+        QCOMPARE(labelText(m_cases.get(), "lblPosizione"), QString::number(copy));
+    }
+
     void pickThenSaveUpdatesThatCaseInPlace()
     {
         const QByteArray before = m_dir->read(SchedaPratica::fileName());

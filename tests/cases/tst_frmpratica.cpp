@@ -922,11 +922,8 @@ void FrmPraticaTest::checkButtonsOpenTheirDialog_data()
     QTest::addColumn<QString>("passed");
     QTest::newRow("personal tax code") << "txtCodFisc" << "rssmra80a01d704x" << "btnCodFisc"
                                        << "frmCodFisc" << "txtCodFisc" << "RSSMRA80A01D704X";
-    QTest::newRow("tax code of digits goes to the VAT check")
-        << "txtCodFisc" << "01234567890" << "btnCodFisc" << "frmPartitaIva" << "txtPartitaIva"
-        << "01234567890";
-    QTest::newRow("empty tax code") << "txtCodFisc" << "" << "btnCodFisc" << "frmCodFisc"
-                                    << "txtCodFisc" << "";
+    // Where a tax code of digits or an empty one goes: tst_checkdialogs,
+    // for the three record windows at once.
     QTest::newRow("VAT number") << "txtPartitaIva" << "12345678903" << "btnPartitaIva"
                                 << "frmPartitaIva" << "txtPartitaIva" << "12345678903";
 }

@@ -1,6 +1,7 @@
 // The case record "Pratiche.pro": where every field lands, the flag bytes and
 // the one-line summary of the case lists.
 
+#include "FlagRows.h"
 #include "cases/SchedaPratica.h"
 
 #include <QtTest>
@@ -115,16 +116,14 @@ void SchedaPraticaTest::fieldLandsAtItsOffset()
 
 void SchedaPraticaTest::urgentFlagBytes_data()
 {
-    QTest::addColumn<bool>("urgent");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("Sì") << true << QByteArray("\x02\x53\xEC", 3);
-    QTest::newRow("No") << false << QByteArray("\x02\x4E\x6F", 3);
+    test::addFlagRows();
 }
 
 void SchedaPraticaTest::urgentFlagBytes()
 {
-    QFETCH(bool, urgent);
+    QFETCH(bool, yes);
     QFETCH(QByteArray, bytes);
+    const bool urgent = yes;
     Record record(SchedaPratica::layout());
     record.setFlag(u"Urgente", urgent);
     QCOMPARE(record.bytes().mid(1934, 3), bytes);

@@ -9,10 +9,15 @@
 #include "checks/TfrmCodFisc.h"
 #include "checks/TfrmIban.h"
 #include "checks/TfrmPartitaIva.h"
+#include "cases/TfrmPratica.h"
+#include "clients/TfrmClienti.h"
+#include "diary/TfrmScadenzario.h"
+#include "support/TempDataDir.h"
 
 #include "support/FakePlatform.h"
 #include "support/ModalHelper.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
@@ -151,6 +156,8 @@ private slots:
     void longCallerText();
     void openers_data();
     void openers();
+    void taxCodeButtonOfEveryScreen_data();
+    void taxCodeButtonOfEveryScreen();
 };
 
 void TestCheckDialogs::controls_data()
@@ -218,24 +225,17 @@ void TestCheckDialogs::verdicts_data()
     const auto info = Kind::Information;
     const auto warn = Kind::Warning;
 
+    // One row for each message a dialog can give: which numbers are right is
+    // the checks' own test (tst_checks); here, that each verdict reaches the
+    // user with its text, its kind, and the dialog closing or staying.
     QTest::newRow("tax code valid") << "frmCodFisc" << "AAAAAA00A00A000I" << info << kCodFiscValid << true;
     QTest::newRow("tax code wrong") << "frmCodFisc" << "AAAAAA00A00A000A" << warn << kCodFiscWrong << true;
-    QTest::newRow("tax code lower case") << "frmCodFisc" << "aaaaaa00a00a000i" << info << kCodFiscValid << true;
-    QTest::newRow("tax code omocodia") << "frmCodFisc" << "RSSMRA85T10ARSNO" << info << kCodFiscValid << true;
-    QTest::newRow("tax code digit last") << "frmCodFisc" << "AAAAAA00A00A0000" << warn << kCodFiscWrong << true;
-    QTest::newRow("tax code trailing blank") << "frmCodFisc" << "AAAAAA00A00A000 " << warn << kCodFiscWrong << true;
     QTest::newRow("tax code 15") << "frmCodFisc" << "AAAAAA00A00A000" << warn << kCodFiscLength << false;
-    QTest::newRow("tax code empty") << "frmCodFisc" << "" << warn << kCodFiscLength << false;
-    QTest::newRow("tax code 17") << "frmCodFisc" << "RSSMRA85T10A562SX" << warn << kCodFiscLength << false;
 
     QTest::newRow("VAT Torino") << "frmPartitaIva" << "12345670017" << info << kIvaValid + "Torino." << true;
-    QTest::newRow("VAT 120") << "frmPartitaIva" << "12345671205" << info << kIvaValid + "Bologna 2." << true;
-    QTest::newRow("VAT Forlì") << "frmPartitaIva" << "12345670405" << info << kIvaValid + "Forlì." << true;
     QTest::newRow("VAT unknown office") << "frmPartitaIva" << "00000000000" << info << kIvaValid + "." << true;
     QTest::newRow("VAT wrong") << "frmPartitaIva" << "12345670010" << warn << kIvaWrong << true;
-    QTest::newRow("VAT letter") << "frmPartitaIva" << "1234567001A" << warn << kIvaWrong << true;
     QTest::newRow("VAT 10 digits") << "frmPartitaIva" << "1234567001" << warn << kIvaLength << false;
-    QTest::newRow("VAT 12 digits") << "frmPartitaIva" << "123456700170" << warn << kIvaLength << false;
 
     QTest::newRow("card Visa") << "frmCarta" << "4111111111111111" << info
                                << cardOfType("4111111111111111", "Visa") << true;
@@ -249,34 +249,14 @@ void TestCheckDialogs::verdicts_data()
                                    << cardOfType("30569309025904", "Diner's Club / Carte Blanche") << true;
     QTest::newRow("card JCB") << "frmCarta" << "3530111333300000" << info
                               << cardOfType("3530111333300000", "JCB") << true;
-    QTest::newRow("card 42") << "frmCarta" << "42" << info << cardOfType("42", "Visa") << true;
-    QTest::newRow("card with blanks") << "frmCarta" << "4111 1111 1111 1111" << info
-                                      << cardOfType("4111 1111 1111 1111", "Visa") << true;
-    QTest::newRow("card 32") << "frmCarta" << "32000000000002" << info
-                             << cardOfUnknownType("32000000000002") << true;
-    QTest::newRow("card 39") << "frmCarta" << "39000000000005" << info
-                             << cardOfUnknownType("39000000000005") << true;
     QTest::newRow("card 3 and a blank") << "frmCarta" << "3 2000000000002" << info
                                         << cardOfUnknownType("3 2000000000002") << true;
-    QTest::newRow("card starts with 2") << "frmCarta" << "2221000000000009" << warn << kCartaWrong << true;
-    QTest::newRow("card 18") << "frmCarta" << "18" << warn << kCartaWrong << true;
     QTest::newRow("card checksum") << "frmCarta" << "4111111111111112" << warn << kCartaWrong << true;
-    QTest::newRow("card 30 digits") << "frmCarta" << "444444444444444444441234567890" << info
-                                    << cardOfType("444444444444444444441234567890", "Visa") << true;
     QTest::newRow("card empty") << "frmCarta" << "" << warn << kCartaEmpty << false;
-    QTest::newRow("card blanks") << "frmCarta" << "   " << warn << kCartaEmpty << false;
 
     QTest::newRow("IBAN valid") << "frmIban" << "IT60X0542811101000000123456" << info << kIbanValid << true;
     QTest::newRow("IBAN wrong") << "frmIban" << "IT60X0542811101000000123457" << warn << kIbanWrong << true;
-    QTest::newRow("IBAN lower case") << "frmIban" << "it60x0542811101000000123456" << info << kIbanValid << true;
-    QTest::newRow("IBAN France") << "frmIban" << "FR1420041010050500013M02606" << info << kIbanValid << true;
-    QTest::newRow("IBAN Israel with prefix") << "frmIban" << "IBANIL620108000000099999999" << info
-                                             << kIbanValid << true;
-    QTest::newRow("IBAN hyphen") << "frmIban" << "IT60X0542811101000000-23456" << warn << kIbanWrong << true;
     QTest::newRow("IBAN 26") << "frmIban" << "IT60X054281110100000012345" << warn << kIbanLength << false;
-    QTest::newRow("IBAN 28") << "frmIban" << "IT60X05428111010000001234567" << warn << kIbanLength << false;
-    QTest::newRow("IBAN inner blanks") << "frmIban" << "IT60 X054 2811 1010 0000 0123 456" << warn
-                                       << kIbanLength << false;
 }
 
 void TestCheckDialogs::verdicts()
@@ -545,6 +525,74 @@ void TestCheckDialogs::openers()
     QCOMPARE(fakes.messages.texts(), QStringList{message});
     // Each opening is a fresh dialog, gone once it closes.
     QVERIFY(caller.findChildren<QDialog *>().isEmpty());
+}
+
+// The tax code button of the three record windows goes through the one
+// routing of CheckDialogs::taxCode: a code of digits only is a company's VAT
+// number and opens the VAT check.
+void TestCheckDialogs::taxCodeButtonOfEveryScreen_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("dialogBox");
+    QTest::addColumn<QString>("handed");
+    for (const char *screen : {"frmClienti", "frmPratica", "frmScadenzario"}) {
+        const QString s = QString::fromLatin1(screen);
+        QTest::addRow("%s, empty", screen) << s << "" << "frmCodFisc" << "txtCodFisc" << "";
+        QTest::addRow("%s, personal tax code", screen)
+            << s << "RSSMRA80A01H501U" << "frmCodFisc" << "txtCodFisc" << "RSSMRA80A01H501U";
+        QTest::addRow("%s, eleven digits", screen)
+            << s << "01234567890" << "frmPartitaIva" << "txtPartitaIva" << "01234567890";
+    }
+}
+
+void TestCheckDialogs::taxCodeButtonOfEveryScreen()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, typed);
+    QFETCH(QString, dialog);
+    QFETCH(QString, dialogBox);
+    QFETCH(QString, handed);
+
+    test::TempDataDir dir;
+    test::FakePlatform fakes;
+    std::unique_ptr<QWidget> window;
+    if (screen == u"frmClienti") {
+        window = std::make_unique<TfrmClienti>();
+        QVERIFY(test::showActive(window.get()));
+    } else if (screen == u"frmPratica") {
+        window = std::make_unique<TfrmPratica>();
+        QVERIFY(test::showActive(window.get()));
+    } else {
+        auto diary = std::make_unique<TfrmScadenzario>();
+        diary->open();
+        QApplication::setActiveWindow(diary.get());
+        diary->findChild<QLineEdit *>(QStringLiteral("txtAnno"))->setText(QStringLiteral("2026"));
+        QTest::mouseClick(diary->findChild<QPushButton *>(QStringLiteral("btnApri")), Qt::LeftButton);
+        window = std::move(diary);
+    }
+    QLineEdit *codFisc = window->findChild<QLineEdit *>(QStringLiteral("txtCodFisc"));
+    QVERIFY(codFisc);
+    codFisc->setText(typed);
+
+    QString seenDialog, seenText;
+    QWidget *seenParent = nullptr;
+    test::whenModal([&](QWidget *modal) {
+        seenDialog = modal->objectName();
+        seenParent = modal->parentWidget();
+        if (auto *box = modal->findChild<QLineEdit *>(dialogBox))
+            seenText = box->text();
+        modal->close();
+    });
+    auto *opener = window->findChild<QAbstractButton *>(QStringLiteral("btnCodFisc"));
+    QVERIFY(opener);
+    QTest::mouseClick(opener, Qt::LeftButton);
+    QCOMPARE(seenDialog, dialog);
+    QCOMPARE(seenText, handed);
+    QCOMPARE(seenParent, window.get());
+    QCOMPARE(codFisc->text(), typed); // nothing comes back
+    QTRY_VERIFY(window->findChildren<CheckDialog *>().isEmpty());
 }
 
 QTEST_MAIN(TestCheckDialogs)

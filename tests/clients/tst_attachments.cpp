@@ -105,9 +105,16 @@ void AttachmentsTest::names_data()
     QTest::newRow("backslash") << "..\\..\\Clienti.pro" << Check::NotBare;
     QTest::newRow("windows folder") << "C:\\Documenti\\a.pdf" << Check::NotBare;
     QTest::newRow("dot dot") << ".." << Check::NotBare;
-    QTest::newRow("dot dot inside") << "a..b" << Check::NotBare;
+    QTest::newRow("two dots inside") << "Fattura..2023.pdf" << Check::Valid;
+    QTest::newRow("dot dot before a name") << "..pdf" << Check::Valid;
+    QTest::newRow("hidden file") << ".bozza.odt" << Check::Valid;
+    QTest::newRow("dot dot in blanks") << "  ..  " << Check::NotBare;
+    QTest::newRow("dot dot slash") << "../Clienti.pro" << Check::NotBare;
     QTest::newRow("dot") << "." << Check::NotBare;
     QTest::newRow("control character") << "a\nb.pdf" << Check::NotBare;
+    QTest::newRow("tab") << "a\tb.pdf" << Check::NotBare;
+    QTest::newRow("delete") << QStringLiteral("a\x7F" "b.pdf") << Check::NotBare;
+    QTest::newRow("C1 control") << QString::fromUtf16(u"a\u0085b.pdf") << Check::NotBare;
     QTest::newRow("polish letters") << QString::fromUtf8("Łódź.pdf") << Check::NotInCodePage;
     QTest::newRow("macron") << QString::fromUtf8("ā.pdf") << Check::NotInCodePage;
     QTest::newRow("chinese") << QString::fromUtf8("合同.pdf") << Check::NotInCodePage;

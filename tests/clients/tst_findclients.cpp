@@ -140,18 +140,30 @@ private slots:
                  QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
     }
 
-    // Two clients give the same row: the pick loads the one on the row picked.
+    // Two clients give the same row: the pick loads the one on the row
+    // picked, the later copy as well as the earlier one.
+    void pickOfOneOfTwoIdenticalRowsLoadsThatRecord_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("position");
+        QTest::newRow("earlier copy") << 0 << "prima@example.it" << "1";
+        QTest::newRow("later copy") << 1 << "seconda@example.it" << "2";
+    }
     void pickOfOneOfTwoIdenticalRowsLoadsThatRecord()
     {
+        QFETCH(int, row);
+        QFETCH(QString, email);
+        QFETCH(QString, position);
         writeClients({{"Verdi Anna", "Roma", "prima@example.it"}, {"Verdi Anna", "Roma", "seconda@example.it"}});
         QVERIFY(onListScreen(m_clients.get(), "cmdTrova", [&](RecordListDialog *screen) {
             clickButton(screen, "btnCerca");
             QCOMPARE(screen->listedLines().at(0), screen->listedLines().at(1));
-            doubleClickRow(screen, 0);
+            doubleClickRow(screen, row);
             QVERIFY(!screen->isVisible());
         }));
-        QCOMPARE(boxText(m_clients.get(), "txtEmail"), QStringLiteral("prima@example.it"));
-        QCOMPARE(labelText(m_clients.get(), "lblPosizione"), QStringLiteral("1"));
+        QCOMPARE(boxText(m_clients.get(), "txtEmail"), email);
+        QCOMPARE(labelText(m_clients.get(), "lblPosizione"), position);
     }
 
     void pickThenSaveUpdatesThatRecordInPlace()

@@ -414,16 +414,20 @@ void FrmAllegaCartellaTest::failuresLeaveTheSlotAsItWas_data()
     QTest::addColumn<QString>("cause");
     QTest::addColumn<bool>("asked");      // the overwrite question came first (Yes)
     QTest::addColumn<QString>("message"); // part of the warning
+    // What "Documenti_Allegati" is afterwards: "old file" (a folder holding
+    // only perizia.pdf, intact), "a file" (the user's file in its place) or
+    // "none" (missing).
+    QTest::addColumn<QString>("folderAfter");
     const QString copy = QString::fromUtf8("non è stato possibile copiare");
     const QString folder = QString::fromUtf8("non è stato possibile creare la cartella");
-    QTest::newRow("disk full") << "perizia.pdf" << "disk full" << true << copy;
-    QTest::newRow("read-only program folder") << "perizia.pdf" << "read-only folder" << true << copy;
-    QTest::newRow("source vanished") << "perizia.pdf" << "vanished" << false << copy;
-    QTest::newRow("folder in the way") << "perizia.pdf" << "file in the way" << false << folder;
-    QTest::newRow("folder refused") << "perizia.pdf" << "mkdir refused" << false << folder;
-    QTest::newRow("outside the code page") << QString::fromUtf8("Łódź.pdf") << "" << false << "caratteri";
-    QTest::newRow("blank name") << "   " << "" << false << "vuoto";
-    QTest::newRow("backslash in the name") << "a\\b.pdf" << "" << false << QString::fromUtf8("non è valido");
+    QTest::newRow("disk full") << "perizia.pdf" << "disk full" << true << copy << "old file";
+    QTest::newRow("read-only program folder") << "perizia.pdf" << "read-only folder" << true << copy << "old file";
+    QTest::newRow("source vanished") << "perizia.pdf" << "vanished" << false << copy << "old file";
+    QTest::newRow("folder in the way") << "perizia.pdf" << "file in the way" << false << folder << "a file";
+    QTest::newRow("folder refused") << "perizia.pdf" << "mkdir refused" << false << folder << "none";
+    QTest::newRow("outside the code page") << QString::fromUtf8("Łódź.pdf") << "" << false << "caratteri" << "old file";
+    QTest::newRow("blank name") << "   " << "" << false << "vuoto" << "old file";
+    QTest::newRow("backslash in the name") << "a\\b.pdf" << "" << false << QString::fromUtf8("non è valido") << "old file";
 }
 
 void FrmAllegaCartellaTest::failuresLeaveTheSlotAsItWas()
@@ -432,6 +436,7 @@ void FrmAllegaCartellaTest::failuresLeaveTheSlotAsItWas()
     QFETCH(QString, cause);
     QFETCH(bool, asked);
     QFETCH(QString, message);
+    QFETCH(QString, folderAfter);
     const QString chosen = source(name, QByteArray(2 * (1 << 20), 'n'));
     if (cause == u"vanished")
         QVERIFY(QFile::remove(chosen));
@@ -465,13 +470,16 @@ void FrmAllegaCartellaTest::failuresLeaveTheSlotAsItWas()
     QVERIFY2(texts.last().startsWith(u"Attenzione: ") && texts.last().contains(message),
              qPrintable(texts.last()));
     // The file already in the folder is intact and nothing half-copied is left.
-    if (QFileInfo(attached("")).isDir()) {
-        QStringList expected;
-        if (QFileInfo::exists(attached("perizia.pdf"))) {
-            QCOMPARE(readFile(attached("perizia.pdf")), QByteArray("vecchio"));
-            expected << "perizia.pdf";
-        }
-        QCOMPARE(QDir(attached("")).entryList(QDir::Files | QDir::Hidden), expected);
+    const QString folderPath = m_data->file("Documenti_Allegati");
+    if (folderAfter == u"old file") {
+        QVERIFY(QFileInfo(folderPath).isDir());
+        QCOMPARE(QDir(folderPath).entryList(QDir::Files | QDir::Hidden), QStringList{"perizia.pdf"});
+        QCOMPARE(readFile(attached("perizia.pdf")), QByteArray("vecchio"));
+    } else if (folderAfter == u"a file") {
+        QVERIFY(QFileInfo(folderPath).isFile());
+        QCOMPARE(m_data->read("Documenti_Allegati"), QByteArray("un file"));
+    } else {
+        QVERIFY(!QFileInfo::exists(folderPath));
     }
 }
 

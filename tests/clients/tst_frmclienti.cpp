@@ -1,6 +1,7 @@
 // The client screen and its archive: what the buttons write into
 // "Clienti.pro", what they show, and what the user is told.
 
+#include "FlagRows.h"
 #include "FailingSysCalls.h"
 #include "FakePlatform.h"
 #include "ShowActive.h"
@@ -170,15 +171,13 @@ private slots:
 
     void flagBytes_data()
     {
-        QTest::addColumn<bool>("checked");
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("Sì") << true << QByteArray("\x02\x53\xEC", 3);
-        QTest::newRow("No") << false << QByteArray("\x02\x4E\x6F", 3);
+        addFlagRows();
     }
 
     void flagBytes()
     {
-        QFETCH(bool, checked);
+        QFETCH(bool, yes);
+        const bool checked = yes;
         QFETCH(QByteArray, bytes);
         type(QStringLiteral("txtCliente"), QStringLiteral("Neri"));
         recontact()->setChecked(checked);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -237,6 +238,44 @@ private slots:
         QCOMPARE(edit(name)->text(), shown);
     }
 
+    // A number pasted from elsewhere: the card keeps the blanks between its
+    // groups (the card check reads past them), the VAT number keeps digits only.
+    void pasting_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("card in groups") << "txtCarta" << "4111 1111 1111 1111" << "4111 1111 1111 1111";
+        QTest::newRow("card, blanks at the ends") << "txtCarta" << "  5500 0000 0000 0004 " << "5500 0000 0000 0004";
+        QTest::newRow("card, hyphens and letters") << "txtCarta" << "n. 4111-1111 x1111" << "41111111 1111";
+        QTest::newRow("VAT number") << "txtPartitaIva" << "0123 456-78" << "012345678";
+    }
+
+    void pasting()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QApplication::clipboard()->setText(pasted);
+        QCOMPARE(QApplication::clipboard()->text(), pasted);
+        QLineEdit *box = edit(name);
+        box->setFocus();
+        QTest::keySequence(box, QKeySequence::Paste);
+        QCOMPARE(box->text(), shown);
+    }
+
+    // The pasted card goes to the card check as it shows, blanks and all.
+    void pastedCardGoesToTheCheckWithItsBlanks()
+    {
+        QApplication::clipboard()->setText(QStringLiteral("4111 1111 1111 1111"));
+        QLineEdit *box = edit(QStringLiteral("txtCarta"));
+        box->setFocus();
+        QTest::keySequence(box, QKeySequence::Paste);
+        const auto [dialog, handed] = openCheck(QStringLiteral("btnCarta"), QStringLiteral("txtNumero"));
+        QCOMPARE(dialog, QStringLiteral("frmCarta"));
+        QCOMPARE(handed, QStringLiteral("4111 1111 1111 1111"));
+    }
+
     // Tab does not leave a digits-only box.
     void tabStaysInDigitBoxes_data()
     {
@@ -408,12 +447,8 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("dialogBox");
         QTest::addColumn<QString>("handed");
-        QTest::newRow("empty tax code") << "txtCodFisc" << "" << "btnCodFisc" << "frmCodFisc"
-                                        << "txtCodFisc" << "";
         QTest::newRow("personal tax code") << "txtCodFisc" << "RSSMRA80A01H501U" << "btnCodFisc"
                                            << "frmCodFisc" << "txtCodFisc" << "RSSMRA80A01H501U";
-        QTest::newRow("company tax code of digits") << "txtCodFisc" << "01234567890" << "btnCodFisc"
-                                                    << "frmPartitaIva" << "txtPartitaIva" << "01234567890";
         QTest::newRow("VAT number") << "txtPartitaIva" << "01234567890" << "btnPartitaIva"
                                     << "frmPartitaIva" << "txtPartitaIva" << "01234567890";
         QTest::newRow("card") << "txtCarta" << "4111111111111111" << "btnCarta" << "frmCarta"

@@ -1,6 +1,7 @@
 // The client record as it lies in "Clienti.pro": 36 fields, 3372 bytes, each
 // at its fixed offset.
 
+#include "FlagRows.h"
 #include "clients/ClientTable.h"
 #include "clients/SchedaCliente.h"
 
@@ -63,15 +64,13 @@ private slots:
 
     void flagBytes_data()
     {
-        QTest::addColumn<bool>("value");
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("Sì") << true << QByteArray("\x02\x53\xEC", 3);
-        QTest::newRow("No") << false << QByteArray("\x02\x4E\x6F", 3);
+        test::addFlagRows();
     }
 
     void flagBytes()
     {
-        QFETCH(bool, value);
+        QFETCH(bool, yes);
+        const bool value = yes;
         QFETCH(QByteArray, bytes);
         Record record(SchedaCliente::layout());
         record.setFlag(QStringLiteral("Ricontatta"), value);

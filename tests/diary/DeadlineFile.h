@@ -3,6 +3,8 @@
 // that the tests do not depend on the layout they check: 1328 bytes a record,
 // each text a length byte and its Windows-1252 bytes at a fixed offset.
 
+#include "FlagRows.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QList>
@@ -39,8 +41,8 @@ inline constexpr int kNote = 1071;
 inline constexpr int kDaConfermare = 1322;
 inline constexpr int kEffettuata = 1325;
 
-inline const QByteArray kYes("\x02\x53\xEC", 3);
-inline const QByteArray kNo("\x02\x4E\x6F", 3);
+inline const QByteArray &kYes = kStoredYes;
+inline const QByteArray &kNo = kStoredNo;
 
 inline QByteArray ansi(const QString &text)
 {

@@ -140,28 +140,42 @@ private slots:
         QVERIFY(m_platform->messages.shown.isEmpty());
     }
 
-    // Two deadlines give the same row: the pick loads the one picked, and a
-    // save rewrites exactly that record.
+    // Two deadlines give the same row: the pick loads the copy picked, the
+    // later as well as the earlier, and a save rewrites exactly that record.
+    void pickOfOneOfTwoIdenticalRowsThenSave_data()
+    {
+        QTest::addColumn<int>("copy"); // the position of the copy picked
+        QTest::addColumn<QString>("note");
+        QTest::newRow("earlier copy") << 1 << "la prima";
+        QTest::newRow("later copy") << 2 << "la seconda";
+    }
     void pickOfOneOfTwoIdenticalRowsThenSave()
     {
+        QFETCH(int, copy);
+        QFETCH(QString, note);
         writeDeadlines({{"Rata", "05/05/2026", "Gialli Ada", false, false, "la prima"},
                         {"Rata", "05/05/2026", "Gialli Ada", false, false, "la seconda"}});
         const QByteArray before = m_dir->read(kYearFile);
         QVERIFY(onListScreen(m_diary.get(), "cmdDaEffettuare", [&](RecordListDialog *screen) {
             QCOMPARE(screen->objectName(), QStringLiteral("frmConfermati"));
             QCOMPARE(screen->listedLines().at(0), screen->listedLines().at(1));
-            const int row = screen->rows().position(0) == 1 ? 0 : 1;
+            // The list is sorted: either copy may stand first.
+            const int row = screen->rows().position(0) == copy ? 0 : 1;
             doubleClickRow(screen, row);
         }));
-        QCOMPARE(child<QLineEdit>(m_diary.get(), "txtNote")->text(), QStringLiteral("la prima"));
-        QCOMPARE(labelText(m_diary.get(), "lblPosizione"), QStringLiteral("1"));
+        QCOMPARE(child<QLineEdit>(m_diary.get(), "txtNote")->text(), note);
+        QCOMPARE(labelText(m_diary.get(), "lblPosizione"), QString::number(copy));
         QTest::mouseClick(child<QCheckBox>(m_diary.get(), "chkEffettuata"), Qt::LeftButton);
         QVERIFY(child<QCheckBox>(m_diary.get(), "chkEffettuata")->isChecked());
         QTest::mouseClick(child<QToolButton>(m_diary.get(), "cmdSalva"), Qt::LeftButton);
         const QByteArray after = m_dir->read(kYearFile);
         QCOMPARE(after.size(), before.size());
-        QCOMPARE(after.mid(S::Size), before.mid(S::Size));
-        QCOMPARE(Record(S::layout(), after.left(S::Size)).flag(S::Effettuata), std::optional<bool>(true));
+        const int picked = (copy - 1) * S::Size;
+        const int other = (2 - copy) * S::Size;
+        QCOMPARE(after.mid(other, S::Size), before.mid(other, S::Size));
+        const Record saved(S::layout(), after.mid(picked, S::Size));
+        QCOMPARE(saved.flag(S::Effettuata), std::optional<bool>(true));
+        QCOMPARE(saved.text(S::Note), note);
     }
 
     void searchOpenedElsewhereDoesNotLoad()

@@ -88,13 +88,11 @@ private slots:
     void windowSteppingBackIsNotLeaving();
     void digitsOnlyBoxes();
     void taxCodeUpperCase();
-    void taxCodeRouting_data();
     void hints_data();
     void importKeepsTheRest();
     void accessFailure_data();
     void accessFailure();
     void hints();
-    void taxCodeRouting();
 
 private:
     void openScreen();
@@ -709,40 +707,6 @@ void TestFrmScadenzario::taxCodeUpperCase()
     QCOMPARE(codFisc->text(), QStringLiteral("123"));
     codFisc->setText(QStringLiteral("àbc"));
     QCOMPARE(codFisc->text(), QStringLiteral("àBC"));
-}
-
-void TestFrmScadenzario::taxCodeRouting_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("dialog");
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("handed");
-    QTest::newRow("eleven digits") << "01234567890" << "frmPartitaIva" << "txtPartitaIva" << "01234567890";
-    QTest::newRow("a personal tax code")
-        << "RSSMRA80A01H501U" << "frmCodFisc" << "txtCodFisc" << "RSSMRA80A01H501U";
-    QTest::newRow("empty") << "" << "frmCodFisc" << "txtCodFisc" << "";
-}
-
-void TestFrmScadenzario::taxCodeRouting()
-{
-    QFETCH(QString, typed);
-    QFETCH(QString, dialog);
-    QFETCH(QString, box);
-    QFETCH(QString, handed);
-    openYear(QStringLiteral("2026"));
-    setText(QStringLiteral("txtCodFisc"), typed);
-    QString shown;
-    QString received;
-    test::whenModal([&](QWidget *modal) {
-        shown = modal->objectName();
-        if (auto *input = modal->findChild<QLineEdit *>(box))
-            received = input->text();
-        modal->close();
-    });
-    click("btnCodFisc");
-    QCOMPARE(shown, dialog);
-    QCOMPARE(received, handed);
-    QCOMPARE(text(QStringLiteral("txtCodFisc")), typed); // nothing comes back
 }
 
 void TestFrmScadenzario::hints_data()

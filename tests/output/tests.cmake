@@ -4,9 +4,12 @@ dossiera_add_test(tst_spreadsheet output/tst_spreadsheet.cpp support/FailingSysC
 target_compile_definitions(tst_spreadsheet PRIVATE
   DOSSIERA_OUTPUT_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/output/fixtures")
 dossiera_add_test(tst_exportscreens output/tst_exportscreens.cpp diary/DeadlineFile.h support/FailingSysCalls.h)
+# The calendar's time stamps are checked as literal UTC texts of Rome's time.
+set_property(TEST tst_exportscreens APPEND PROPERTY ENVIRONMENT "TZ=Europe/Rome")
 dossiera_add_test(tst_libreoffice output/tst_libreoffice.cpp CORE)
 # The diary as a calendar, read back by libical where it is installed.
 dossiera_add_test(tst_icalendar output/tst_icalendar.cpp diary/DeadlineFile.h CORE)
+set_property(TEST tst_icalendar APPEND PROPERTY ENVIRONMENT "TZ=Europe/Rome")
 target_compile_definitions(tst_icalendar PRIVATE
   DOSSIERA_OUTPUT_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/output/fixtures")
 find_package(PkgConfig QUIET)

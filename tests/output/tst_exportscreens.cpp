@@ -17,6 +17,7 @@
 #include "diary/TfrmExpImminenti.h"
 #include "diary/TfrmScadenzario.h"
 #include "output/ExportProcedure.h"
+#include "output/ExportSheets.h"
 #include "output/TextGridModel.h"
 #include "output/TfrmExpClienti.h"
 #include "output/TfrmExpPratiche.h"
@@ -25,14 +26,17 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 
 #include <functional>
+#include <ctime>
 #include <memory>
 
 using namespace dossiera;
@@ -119,6 +123,16 @@ class TestExportScreens : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The calendar's time stamp is in UTC: ctest runs this test in Rome
+        // (TZ=Europe/Rome); a direct run is moved there too.
+        if (qgetenv("TZ") != "Europe/Rome") {
+            qputenv("TZ", "Europe/Rome");
+            tzset();
+        }
+    }
+
     void init()
     {
         m_platform = std::make_unique<FakePlatform>();
@@ -264,17 +278,112 @@ private slots:
         QCOMPARE(dataRows(m_dir->read(QStringLiteral("Clienti.xls"))).size(), 3);
     }
 
-    void emptyArchiveGivesTheHeaderRowOnly()
+    // LibreOffice has the previous export open: its lock file lies beside it.
+    void fileOpenInLibreOfficeIsNotReplaced()
+    {
+        QVERIFY(m_dir->write(SchedaCliente::fileName(), clients()));
+        QVERIFY(m_dir->write(QStringLiteral("Clienti.xls"), "previous"));
+        const QString lock = QStringLiteral(".~lock.Clienti.xls#");
+        const QByteArray lockText = "Mario Rossi,rossi,ufficio2,15.03.2026 10:12,file:///home/rossi/.config/libreoffice/4;";
+        QVERIFY(m_dir->write(lock, lockText));
+        TfrmExpClienti dialog;
+        QVERIFY(showActive(&dialog));
+
+        QTest::mouseClick(button(&dialog, "cmdEsporta"), Qt::LeftButton);
+        QCOMPARE(m_platform->messages.texts(), (QStringList{kAskBefore, kFailure}));
+        QCOMPARE(m_platform->messages.lastKind(), Messages::Kind::Plain);
+        QCOMPARE(m_dir->read(QStringLiteral("Clienti.xls")), QByteArray("previous"));
+        QCOMPARE(m_dir->read(lock), lockText);
+        QVERIFY(m_platform->shell.opened.isEmpty());
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{lock, "Clienti.pro", "Clienti.xls"}));
+
+        // Another file's lock is no hindrance; once the sheet is closed the export works.
+        QVERIFY(QFile::rename(m_dir->file(lock), m_dir->file(QStringLiteral(".~lock.Pratiche.xls#"))));
+        m_platform->messages.clear();
+        QTest::mouseClick(button(&dialog, "cmdEsporta"), Qt::LeftButton);
+        QCOMPARE(m_platform->messages.texts(), (QStringList{kAskBefore, kAskOpen}));
+        QCOMPARE(dataRows(m_dir->read(QStringLiteral("Clienti.xls"))).size(), 3);
+    }
+
+    void emptyArchiveExportsItsTenEmptyRows()
     {
         TfrmExpPratiche dialog;
         QCOMPARE(dialog.model()->rowCount(), 10); // before the archive is read
         QVERIFY(showActive(&dialog));
         QVERIFY(m_dir->exists(SchedaPratica::fileName()));
-        QCOMPARE(dialog.model()->rowCount(), 0);
+        QCOMPARE(dialog.model()->rowCount(), 10);
+        QCOMPARE(column(dialog.model(), 0), QStringList(10, QString())); // no record, no number
         QTest::mouseClick(button(&dialog, "cmdEsporta"), Qt::LeftButton);
         const QByteArray file = m_dir->read(QStringLiteral("Pratiche.xls"));
-        QCOMPARE(file.count("<tr>"), 1);
+        QCOMPARE(file.count("<tr>"), 11);
         QCOMPARE(file.count("width="), 20);
+        const QList<QByteArrayList> rows = dataRows(file);
+        QCOMPARE(rows.size(), 10);
+        for (const QByteArrayList &row : rows)
+            QCOMPARE(row, QByteArrayList(20, QByteArray()));
+    }
+
+    // A read that fails part way leaves a row for every record counted,
+    // the unread ones empty, and all of them are exported.
+    void loadingFailurePartWayKeepsTheRowCount()
+    {
+        QByteArray file;
+        for (int i = 0; i < 400; ++i) // more than one large read
+            file += record(SchedaCliente::layout(), {{"Cliente", QStringLiteral("Cliente %1").arg(i)}});
+        QVERIFY(m_dir->write(SchedaCliente::fileName(), file));
+        TfrmExpClienti dialog;
+        {
+            FailingSysCalls sys;
+            sys.failOn(FailingSysCalls::Call::Pread, 2, EIO);
+            QVERIFY(showActive(&dialog));
+        }
+        QVERIFY(m_platform->messages.shown.isEmpty());
+        const QStringList numbers = column(dialog.model(), 0);
+        QCOMPARE(numbers.size(), 400);
+        const int read = int(numbers.indexOf(QString()));
+        QVERIFY(read > 0);
+        QCOMPARE(numbers.at(read - 1), QString::number(read));
+        QCOMPARE(numbers.mid(read), QStringList(400 - read, QString()));
+        QCOMPARE(column(dialog.model(), 1).mid(read), QStringList(400 - read, QString()));
+
+        QTest::mouseClick(button(&dialog, "cmdEsporta"), Qt::LeftButton);
+        const QList<QByteArrayList> rows = dataRows(m_dir->read(QStringLiteral("Clienti.xls")));
+        QCOMPARE(rows.size(), 400);
+        QCOMPARE(rows[read - 1][0], QStringLiteral("Cliente %1").arg(read - 1).toLatin1());
+        QCOMPARE(rows[read], QByteArrayList(25, QByteArray()));
+    }
+
+    // A long export shows its progress window; "Annulla" there stops it:
+    // no message, no question, and the previous file as it was.
+    void exportCancelledFromItsProgressWindow()
+    {
+        QVERIFY(m_dir->write(QStringLiteral("Clienti.xls"), "previous"));
+        QWidget owner;
+        QVERIFY(showActive(&owner));
+        QString progressName, progressTitle;
+        whenModal([&](QWidget *modal) {
+            progressName = modal->objectName();
+            progressTitle = modal->windowTitle();
+            if (auto *cancel = modal->findChild<QPushButton *>())
+                QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        constexpr int rows = 60000;
+        int written = 0;
+        const bool done = ExportProcedure::run(&owner, ExportSheets::clients(), rows, [&](int, QByteArray &out) {
+            QThread::usleep(200); // a slow row, so that the progress window comes up
+            ++written;
+            out += "<td>x</td>";
+        });
+        QVERIFY(!done);
+        QCOMPARE(progressName, QStringLiteral("frmProgresso"));
+        QCOMPARE(progressTitle, QStringLiteral(" Esportazione dei dati"));
+        QVERIFY(written < rows);
+        QCOMPARE(m_platform->messages.texts(), QStringList{kAskBefore});
+        QVERIFY(m_platform->shell.opened.isEmpty());
+        QCOMPARE(m_dir->read(QStringLiteral("Clienti.xls")), QByteArray("previous"));
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Clienti.xls"});
+        QVERIFY(!ExportProcedure::running());
     }
 
     void exportStartsOnceAtATime()
@@ -372,13 +481,18 @@ private slots:
         QCOMPARE(rows[0][19], QByteArray("03070915"));
     }
 
-    void emptyYearFileListExportsTheHeaderRowOnly()
+    void emptyYearFileListExportsItsTenEmptyRows()
     {
         TfrmExpImminenti list;
         QVERIFY(showActive(&list));
         QCOMPARE(list.grid()->model()->rowCount(), 10);
         QTest::mouseClick(button(&list, "cmdEsporta"), Qt::LeftButton);
-        QCOMPARE(m_dir->read(QStringLiteral("Scadenze_Imminenti.xls")).count("<tr>"), 1);
+        const QByteArray file = m_dir->read(QStringLiteral("Scadenze_Imminenti.xls"));
+        QCOMPARE(file.count("<tr>"), 11);
+        const QList<QByteArrayList> rows = dataRows(file);
+        QCOMPARE(rows.size(), 10);
+        for (const QByteArrayList &row : rows)
+            QCOMPARE(row, QByteArrayList(20, QByteArray()));
     }
 
     void calendarOfTheYear()
@@ -419,8 +533,11 @@ private slots:
         QVERIFY(file.startsWith("BEGIN:VCALENDAR\r\n"));
         QCOMPARE(file.count("BEGIN:VEVENT"), 1);
         QVERIFY(file.contains("DTSTART;TZID=Europe/Rome:20260420T163000\r\n"));
-        QVERIFY(file.contains("DTSTAMP:" + QDateTime(m_platform->clock.date, m_platform->clock.time)
-                                              .toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1()));
+        // The export ran at 09:30 local time on 12/12/2026 (the fake clock);
+        // this test runs in Rome, one hour ahead of UTC in winter.
+        QCOMPARE(m_platform->clock.date, QDate(2026, 12, 12));
+        QCOMPARE(m_platform->clock.time, QTime(9, 30));
+        QVERIFY(file.contains("DTSTAMP:20261212T083000Z\r\n"));
     }
 
     void hintsAndEditableColumns_data()

@@ -2,6 +2,7 @@
 // file written by hand from RFC 5545, escaping and folding, records left out,
 // stable UIDs, and every event read back by libical. Core only: no window.
 
+#include "RequiredTool.h"
 #include "TempDataDir.h"
 #include "diary/DeadlineFile.h"
 
@@ -9,6 +10,7 @@
 
 #include <QFile>
 
+#include <ctime>
 #include <memory>
 #include <QTest>
 
@@ -77,6 +79,15 @@ class TestICalendar : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // ctest sets TZ=Europe/Rome; a direct run is moved there too.
+        if (qgetenv("TZ") != "Europe/Rome") {
+            qputenv("TZ", "Europe/Rome");
+            tzset();
+        }
+    }
+
     void twoDeadlinesMatchHandWrittenFile()
     {
         ICalendar::Writer writer(kStamp);
@@ -87,6 +98,27 @@ private slots:
         QCOMPARE(writer.finish(), expected);
         QCOMPARE(writer.events(), 2);
         QCOMPARE(writer.leftOut(), 0);
+    }
+
+    // The time of the export is local time; DTSTAMP carries it in UTC.
+    // ctest runs this test in Rome (TZ=Europe/Rome): one hour ahead of UTC
+    // in winter, two in summer.
+    void stampIsWrittenInUtc_data()
+    {
+        QTest::addColumn<QDateTime>("exportedAt");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("winter") << QDateTime(QDate(2026, 1, 15), QTime(9, 0, 5)) << QByteArray("DTSTAMP:20260115T080005Z");
+        QTest::newRow("summer") << QDateTime(QDate(2026, 7, 15), QTime(9, 0)) << QByteArray("DTSTAMP:20260715T070000Z");
+        QTest::newRow("just after midnight") << QDateTime(QDate(2026, 3, 1), QTime(0, 30)) << QByteArray("DTSTAMP:20260228T233000Z");
+        QTest::newRow("already UTC") << kStamp << QByteArray("DTSTAMP:20261212T083000Z");
+    }
+    void stampIsWrittenInUtc()
+    {
+        QFETCH(QDateTime, exportedAt);
+        QFETCH(QByteArray, line);
+        ICalendar::Writer writer(exportedAt);
+        QVERIFY(writer.add(firstRecord().constData(), 2026, 1));
+        QVERIFY(unfoldedLines(writer.finish()).contains(line));
     }
 
     void escaping_data()
@@ -181,7 +213,7 @@ private slots:
     void libicalReadsEveryEvent()
     {
 #ifndef DOSSIERA_HAVE_LIBICAL
-        QSKIP("libical is not installed: the package libical-dev provides it.");
+        DOSSIERA_REQUIRE_TOOL(false, "libical is not installed: the package libical-dev provides it.");
 #else
         // Everything a year file can hold: Windows-1252 texts with the
         // characters that iCalendar escapes, and a line break in the notes.

@@ -2,6 +2,7 @@
 // back as the same text in the same column, leading zeros, markup characters
 // and accented letters included. Skips where LibreOffice is not installed.
 
+#include "RequiredTool.h"
 #include "TempDataDir.h"
 
 #include "clients/SchedaCliente.h"
@@ -74,8 +75,8 @@ private slots:
     void everyCellComesBack()
     {
         const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-        if (soffice.isEmpty())
-            QSKIP("LibreOffice (soffice) is not installed: the package libreoffice-calc-nogui provides it.");
+        DOSSIERA_REQUIRE_TOOL(!soffice.isEmpty(),
+                              "LibreOffice (soffice) is not installed: the package libreoffice-calc-nogui provides it.");
 
         TempDataDir dir;
         const QByteArray archive =

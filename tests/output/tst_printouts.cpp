@@ -3,6 +3,7 @@
 // sending the job to a PDF file that is read back with pdftotext; the client
 // card's "Cliente.pdf"; the list printout; and the failures a user may meet.
 
+#include "RequiredTool.h"
 #include "ListScreens.h"
 #include "ShowActive.h"
 #include "cases/SchedaPratica.h"
@@ -38,6 +39,9 @@ using namespace dossiera::test;
 using Kind = Messages::Kind;
 
 namespace {
+
+const QString kPdfDone = QString::fromUtf8(
+    "L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?");
 
 const QString kFooter = QStringLiteral("Stampa eseguita in data 12/12/2026 alle ore 09:30:00");
 
@@ -167,8 +171,8 @@ private:
 
 void PrintoutsTest::initTestCase()
 {
-    if (!havePoppler())
-        QSKIP("pdftotext/pdfinfo (poppler-utils) are missing: the printed pages cannot be read back");
+    DOSSIERA_REQUIRE_TOOL(havePoppler(),
+                          "pdftotext/pdfinfo (poppler-utils) are missing: the printed pages cannot be read back");
 }
 
 void PrintoutsTest::init()
@@ -214,7 +218,7 @@ void PrintoutsTest::clientCardToPdf()
     click(&screen, QStringLiteral("cmdPDF"));
 
     const QString path = m_data->file(QStringLiteral("Cliente.pdf"));
-    QCOMPARE(m_platform->messages.texts(), QStringList{Printouts::pdfDoneQuestion()});
+    QCOMPARE(m_platform->messages.texts(), QStringList{kPdfDone});
     QCOMPARE(m_platform->messages.lastKind(), Kind::Confirmation);
     QCOMPARE(m_platform->shell.opened, QStringList{QLatin1Char('"') + path + QLatin1Char('"')});
     QCOMPARE(m_platform->printDialogs.asked, 0);
@@ -224,7 +228,7 @@ void PrintoutsTest::clientCardToPdf()
     const QString size = pdfInfo(path, QStringLiteral("Page size"));
     QVERIFY2(size == QStringLiteral("595 x 842 pts (A4)"), qPrintable(size));
     QCOMPARE(pdfInfo(path, QStringLiteral("Title")), QStringLiteral("Scheda Cliente"));
-    QCOMPARE(pdfInfo(path, QStringLiteral("Creator")), Printouts::kMaker);
+    QCOMPARE(pdfInfo(path, QStringLiteral("Creator")), QStringLiteral("Studio Dossiera Software"));
     const QString metadata = run(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), path});
     QVERIFY(metadata.contains(QStringLiteral("<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">Scheda Cliente")));
     QVERIFY(metadata.contains(QStringLiteral("<rdf:li>Studio Dossiera Software</rdf:li>")));
@@ -285,7 +289,7 @@ void PrintoutsTest::pdfTwiceReplacesWithoutAsking()
     click(&screen, QStringLiteral("cmdPDF"));
 
     QCOMPARE(m_platform->messages.texts(),
-             QStringList(2, Printouts::pdfDoneQuestion()));
+             QStringList(2, kPdfDone));
     const QString text = pdfText(m_data->file(QStringLiteral("Cliente.pdf")));
     QVERIFY(text.contains(QStringLiteral("Secondo")));
     QVERIFY(!text.contains(QStringLiteral("Primo")));
@@ -297,15 +301,16 @@ void PrintoutsTest::pdfThatCannotBeWritten_data()
 {
     QTest::addColumn<FailingSysCalls::Call>("call");
     QTest::addColumn<int>("error");
-    QTest::addColumn<QString>("why");
-    QTest::newRow("read-only folder") << FailingSysCalls::Call::Open << EACCES
-                                      << QStringLiteral("protetti da scrittura");
-    QTest::newRow("read-only file") << FailingSysCalls::Call::Fstat << 0
-                                    << QStringLiteral("protetti da scrittura");
-    QTest::newRow("file held by a viewer") << FailingSysCalls::Call::Rename << EBUSY
-                                           << QStringLiteral("aperto in un altro programma");
+    QTest::addColumn<QString>("why"); // the middle paragraph of the warning
+    const QString readOnly = QString::fromUtf8("Il file o la cartella del programma sono protetti da scrittura, "
+                                               "oppure non si hanno i permessi per scrivervi.");
+    QTest::newRow("read-only folder") << FailingSysCalls::Call::Open << EACCES << readOnly;
+    QTest::newRow("read-only file") << FailingSysCalls::Call::Fstat << 0 << readOnly;
+    QTest::newRow("file held by a viewer")
+        << FailingSysCalls::Call::Rename << EBUSY
+        << QString::fromUtf8("Il file è aperto in un altro programma: chiuderlo e riprovare.");
     QTest::newRow("disk full") << FailingSysCalls::Call::Pwrite << ENOSPC
-                               << QStringLiteral("spazio sul disco");
+                               << QString::fromUtf8("Lo spazio sul disco è esaurito.");
 }
 
 void PrintoutsTest::pdfThatCannotBeWritten()
@@ -331,8 +336,9 @@ void PrintoutsTest::pdfThatCannotBeWritten()
     // A clear warning, no question, and yesterday's file as it was.
     QCOMPARE(m_platform->messages.shown.size(), 1);
     QCOMPARE(m_platform->messages.lastKind(), Kind::Warning);
-    QCOMPARE(m_platform->messages.lastText(), Printouts::pdfFailure(error));
-    QVERIFY(m_platform->messages.lastText().contains(why));
+    QCOMPARE(m_platform->messages.lastText(),
+             QString::fromUtf8("Attenzione: non è stato possibile scrivere il file PDF \"Cliente.pdf\".\n\r\n\r") + why
+                 + QString::fromUtf8("\n\r\n\rL'eventuale file precedente non è stato modificato."));
     QVERIFY(m_platform->shell.opened.isEmpty());
     QCOMPARE(m_data->read(QStringLiteral("Cliente.pdf")), previous);
     QCOMPARE(QDir(m_data->path()).entryList(QDir::Files), QStringList{QStringLiteral("Cliente.pdf")});
@@ -399,7 +405,10 @@ void PrintoutsTest::refusedPrintIsTold()
     TfrmClienti screen;
     QVERIFY(showActive(&screen, QSize(1366, 768)));
     click(&screen, QStringLiteral("cmdStampa"));
-    QCOMPARE(m_platform->messages.texts(), QStringList{Printouts::printFailed()});
+    QCOMPARE(m_platform->messages.texts(),
+             QStringList{QString::fromUtf8("Attenzione: la stampa non è riuscita perché la stampante ha rifiutato "
+                                           "il lavoro.\n\r\n\rControllare che la stampante sia accesa e pronta, "
+                                           "quindi riprovare.")});
     QCOMPARE(m_platform->messages.lastKind(), Kind::Warning);
 }
 
@@ -408,7 +417,10 @@ void PrintoutsTest::missingPrinterIsTold()
     m_platform->printDialogs.printerName = QStringLiteral("Stampante che non esiste");
     QWidget owner;
     printList(&owner, QStringLiteral("Riepilogo Clienti"), {QStringLiteral("una riga")});
-    QCOMPARE(m_platform->messages.texts(), QStringList{Printouts::noPrinter()});
+    QCOMPARE(m_platform->messages.texts(),
+             QStringList{QString::fromUtf8("Attenzione: la stampante scelta non risulta installata su questo "
+                                           "computer.\n\r\n\rInstallare una stampante, oppure sceglierne un'altra, "
+                                           "e riprovare.")});
 }
 
 void PrintoutsTest::caseCardPrintsAndPreviews()

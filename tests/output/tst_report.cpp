@@ -77,6 +77,7 @@ private slots:
     void emptyListHasTitleAndFooterOnly();
     void printingTwiceClearsTheLines();
     void dateIsReplaced();
+    void typedDatePlaceholderPrintsAsTyped();
     void listTitles();
     void pdfFailureSaysWhy();
 };
@@ -401,12 +402,32 @@ void ReportTest::dateIsReplaced()
     o.name = QStringLiteral("txt");
     o.box = QRectF(0, 0, 100, 20);
     o.setText(QStringLiteral("Oggi [DATE]\r\nancora [DATE]"));
+    o.expandsDate = true;
     report.addObject(o);
     QCOMPARE(report.findObject(QStringLiteral("txt"))->lineCount(), 2);
     const QList<PageItem> lines = report.prepare(QDate(2027, 1, 2)).first().itemsOf(QStringLiteral("txt"), Kind::Text);
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.at(0).text, QStringLiteral("Oggi 02/01/2027"));
     QCOMPARE(lines.at(1).text, QStringLiteral("ancora 02/01/2027"));
+}
+
+// Only the template's own date object expands "[DATE]": a note or a list
+// line the user typed with that text prints it unchanged.
+void ReportTest::typedDatePlaceholderPrintsAsTyped()
+{
+    Controls screen;
+    screen.texts = {{"txtNote", "vedi [DATE]"}, {"txtCliente", "[DATE]"}};
+    const ReportPage card =
+        Printouts::card(Printouts::Card::Client, screen, kPrintedAt).prepare(kToday).first();
+    QCOMPARE(textOn(card, QStringLiteral("txtCampo24")), QStringLiteral("vedi [DATE]"));
+    QCOMPARE(textOn(card, QStringLiteral("txtCampo01")), QStringLiteral("[DATE]"));
+
+    Report list = ReportTemplates::list();
+    Printouts::fillList(list, QStringLiteral("Scadenze [DATE]"), {QStringLiteral("Rossi  vedi [DATE]")});
+    const ReportPage page = list.prepare(kToday).first();
+    QCOMPARE(textOn(page, QStringLiteral("txtRiepilogo")), QStringLiteral("Rossi  vedi [DATE]"));
+    QCOMPARE(textOn(page, QStringLiteral("txtTitolo")), QStringLiteral("Scadenze [DATE]"));
+    QCOMPARE(textOn(page, QStringLiteral("txtPagina")), QStringLiteral("Stampa eseguita in data 12/12/2026"));
 }
 
 void ReportTest::listTitles()

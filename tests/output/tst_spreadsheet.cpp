@@ -265,9 +265,19 @@ private slots:
     {
         TempDataDir dir;
         const TextGrid grid = ArchiveGrids::load(SchedaCliente::fileName(), ArchiveGrids::clients());
-        QCOMPARE(grid.rowCount(), 0);
         QVERIFY(dir.exists(SchedaCliente::fileName()));
         QCOMPARE(dir.read(SchedaCliente::fileName()).size(), 0);
+        // The grid keeps its 10 empty rows, and they are exported.
+        QCOMPARE(grid.rowCount(), 10);
+        QCOMPARE(grid.recordRows(), 0);
+        for (int row = 0; row < 10; ++row)
+            QCOMPARE(rowTexts(grid, row), QStringList(25, QString()));
+        const QString path = dir.file(QStringLiteral("Clienti.xls"));
+        QCOMPARE(Spreadsheet::write(path, ExportSheets::clients(), grid.rowCount(), Spreadsheet::rowsOf(grid)),
+                 Spreadsheet::Outcome::Written);
+        const QByteArray written = dir.read(QStringLiteral("Clienti.xls"));
+        QCOMPARE(written.count("<tr>"), 11);
+        QCOMPARE(written.count(kCellStart + "</td>"), 10 * 25);
     }
 
     void readFailureKeepsTheRowsBeforeIt()
@@ -281,8 +291,15 @@ private slots:
         FailingSysCalls sys;
         sys.failOn(FailingSysCalls::Call::Pread, 2, EIO);
         const TextGrid grid = ArchiveGrids::load(SchedaCliente::fileName(), ArchiveGrids::clients());
-        QVERIFY(grid.rowCount() > 0 && grid.rowCount() < 400);
-        QCOMPARE(grid.text(grid.rowCount() - 1, 0), QString::number(grid.rowCount() - 1));
+        // A row for every record counted; the ones read hold their record,
+        // the others stay empty.
+        QCOMPARE(grid.rowCount(), 400);
+        const int read = grid.recordRows();
+        QVERIFY(read > 0 && read < 400);
+        for (int row = 0; row < read; ++row)
+            QCOMPARE(grid.text(row, 0), QString::number(row));
+        for (int row = read; row < 400; ++row)
+            QCOMPARE(rowTexts(grid, row), QStringList(25, QString()));
     }
 };
 

@@ -5,11 +5,14 @@
 #include "TempDataDir.h"
 #include "storage/ArchiveFile.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 using namespace dossiera;
@@ -64,6 +67,7 @@ private slots:
     void shortWritesStillWriteWholeRecords();
     void scanVisitsEveryRecordInOrder();
     void concurrentAppendsAndRewrites();
+    void twoCopiesCreateTheMissingArchiveAtOnce();
 };
 
 void ArchiveFileTest::missingFileIsCreatedEmpty()
@@ -335,6 +339,71 @@ void ArchiveFileTest::concurrentAppendsAndRewrites()
     QCOMPARE(first, stamped(tag[0].toInt(), tag[1].toInt(), size));
 }
 
+// Two copies of the program open an archive that does not exist yet at the
+// same moment: one creates it, the other opens what the first created; both
+// records are kept and neither copy meets an access failure.
+void ArchiveFileTest::twoCopiesCreateTheMissingArchiveAtOnce()
+{
+    constexpr int rounds = 12;
+    constexpr int size = 1328;
+    for (int round = 0; round < rounds; ++round) {
+        TempDataDir dir;
+        QList<QProcess *> processes;
+        for (int w = 0; w < 2; ++w) {
+            auto *p = new QProcess(this);
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p->start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--creator"), dir.path(), QString::number(w), QString::number(size)});
+            QVERIFY(p->waitForStarted());
+            processes << p;
+        }
+        // Both wait for this file, so that their opens fall together.
+        QTRY_VERIFY_WITH_TIMEOUT(dir.exists(QStringLiteral("ready0")) && dir.exists(QStringLiteral("ready1")), 60000);
+        QVERIFY(!dir.exists(kFile));
+        QVERIFY(dir.write(QStringLiteral("go"), QByteArray()));
+        for (QProcess *p : processes) {
+            QVERIFY(p->waitForFinished(60000));
+            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p->exitCode(), 0);
+            delete p;
+        }
+        const QByteArray bytes = dir.read(kFile);
+        QCOMPARE(bytes.size(), 2 * size);
+        const QSet<QByteArray> records{bytes.left(size), bytes.mid(size)};
+        QCOMPARE(records, (QSet<QByteArray>{stamped(0, 0, size), stamped(1, 0, size)}));
+    }
+}
+
+// A creator process: says it is ready, waits for the go, then opens the
+// archive (missing until one of the two creates it) and appends one record.
+static int runCreator(const QStringList &args)
+{
+    const QString folder = args.at(2);
+    const int worker = args.at(3).toInt();
+    const int size = args.at(4).toInt();
+    AppPaths::setDataDir(folder);
+    QFile ready(QDir(folder).filePath(QStringLiteral("ready%1").arg(worker)));
+    if (!ready.open(QIODevice::WriteOnly))
+        return 2;
+    ready.close();
+    const QString go = QDir(folder).filePath(QStringLiteral("go"));
+    QDeadlineTimer deadline(60000);
+    while (!QFile::exists(go)) {
+        if (deadline.hasExpired())
+            return 3;
+        QThread::usleep(50);
+    }
+    try {
+        ArchiveFile file(kFile, size);
+        file.OpenOrCreate();
+        file.Append(stamped(worker, 0, size));
+        file.Close();
+    } catch (const ArchiveError &) {
+        return 1;
+    }
+    return 0;
+}
+
 // A worker process: appends its records and rewrites record 0 between them.
 static int runWorker(const QStringList &args)
 {
@@ -362,6 +431,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     if (argc > 1 && QByteArray(argv[1]) == "--worker")
         return runWorker(app.arguments());
+    if (argc > 1 && QByteArray(argv[1]) == "--creator")
+        return runCreator(app.arguments());
     ArchiveFileTest test;
     return QTest::qExec(&test, argc, argv);
 }

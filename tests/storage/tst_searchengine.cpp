@@ -97,9 +97,16 @@ void SearchEngineTest::filterRule_data()
     QTest::newRow("outside the code page never matches") << "Rossi?" << QString::fromUtf8("rossi→") << "" << false;
     QTest::newRow("best fit never matches by accident") << "Rossia" << QString::fromUtf8("rossiā") << "" << false;
     QTest::newRow("emoji") << "Rossi" << QString::fromUtf8("😀") << "" << false;
-    // A box of blanks only is not in use but still counts when it matches.
+    // A box of blanks only is not in use: it hides nothing, and it never
+    // makes up for a filter in use that fails, even where the field holds blanks.
     QTest::newRow("blank filter not in use") << "Rossi" << "   " << "" << true;
-    QTest::newRow("blank filter matching stands in") << "Rossi  Mario" << "  " << "milano" << true;
+    QTest::newRow("blank filter beside a failing one") << "Rossi  Mario" << "  " << "milano" << false;
+    QTest::newRow("one blank beside zzz") << "Rossi Mario" << " " << "zzz" << false;
+    QTest::newRow("zzz beside one blank") << "zzz" << "zzz" << " " << true;
+    QTest::newRow("failing name, blank town") << "Rossi Mario" << "zzz" << " " << false;
+    QTest::newRow("blank filter beside a matching one") << "Rossi Mario" << "   " << "bologna" << true;
+    QTest::newRow("both boxes blank") << "Rossi" << " " << "  " << true;
+    QTest::newRow("blanks then a letter is in use") << "Rossi Mario" << "  m" << "" << false;
 }
 
 void SearchEngineTest::filterRule()

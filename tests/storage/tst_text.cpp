@@ -1,6 +1,7 @@
 // Windows-1252 conversion, the a-z case helpers and the field conversion of
 // the record files.
 
+#include "FlagRows.h"
 #include "storage/RecordLayout.h"
 #include "storage/Text.h"
 
@@ -19,6 +20,7 @@ private slots:
     void storeField();
     void loadTrimsBlanksAndControls();
     void damagedLengthByteReadsAsCapacity();
+    void flagBytesAreFixed_data();
     void flagBytesAreFixed();
     void loadFlag_data();
     void loadFlag();
@@ -98,21 +100,27 @@ void TextTest::damagedLengthByteReadsAsCapacity()
     QCOMPARE(Field::load(bytes.constData(), 4), QStringLiteral("abcd"));
 }
 
+void TextTest::flagBytesAreFixed_data()
+{
+    test::addFlagRows();
+}
+
 void TextTest::flagBytesAreFixed()
 {
+    QFETCH(bool, yes);
+    QFETCH(QByteArray, bytes);
     QByteArray field(3, '\0');
-    Field::storeFlag(field.data(), true);
-    QCOMPARE(field, QByteArray("\x02\x53\xEC"));
-    Field::storeFlag(field.data(), false);
-    QCOMPARE(field, QByteArray("\x02\x4E\x6F"));
+    Field::storeFlag(field.data(), yes);
+    QCOMPARE(field, bytes);
+    QCOMPARE(Field::loadFlag(field.constData()), std::optional<bool>(yes));
 }
 
 void TextTest::loadFlag_data()
 {
     QTest::addColumn<QByteArray>("field");
     QTest::addColumn<int>("expected"); // 1 yes, 0 no, -1 neither
-    QTest::newRow("Sì") << QByteArray("\x02\x53\xEC") << 1;
-    QTest::newRow("No") << QByteArray("\x02\x4E\x6F") << 0;
+    QTest::newRow("Sì") << test::kStoredYes << 1;
+    QTest::newRow("No") << test::kStoredNo << 0;
     QTest::newRow("empty") << QByteArray("\0\0\0", 3) << -1;
     QTest::newRow("other text") << QByteArray("\x02xy") << -1;
     QTest::newRow("lower-case no") << QByteArray("\x02no") << -1;

@@ -29,8 +29,12 @@ public:
     // The answer of the next confirmation (Yes when none is queued).
     void queueAnswer(bool yes) { answers.enqueue(yes); }
 
+    // The last message shown; with none shown, an empty text and NoMessage,
+    // a kind that no message has, so that a comparison fails instead of
+    // reading past the list.
+    static constexpr Kind NoMessage = static_cast<Kind>(-1);
     QString lastText() const { return shown.isEmpty() ? QString() : shown.last().text; }
-    Kind lastKind() const { return shown.last().kind; }
+    Kind lastKind() const { return shown.isEmpty() ? NoMessage : shown.last().kind; }
     QStringList texts() const;
     void clear() { shown.clear(); }
 

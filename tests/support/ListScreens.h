@@ -21,25 +21,30 @@
 namespace dossiera::test {
 
 // Clicks `button` of `window` and runs act on the screen it opens. False when
-// no list screen came up.
+// no list screen came up. Whatever act does (also when a check in it fails),
+// the screen is closed before this returns, so a failure never leaves a modal
+// screen waiting.
 inline bool onListScreen(QWidget *window, const char *button,
                          const std::function<void(RecordListDialog *)> &act)
 {
-    bool ran = false;
-    whenModal([&](QWidget *modal) {
-        if (auto *screen = qobject_cast<RecordListDialog *>(modal)) {
-            QApplication::setActiveWindow(modal);
-            if (!QTest::qWaitForWindowActive(modal))
-                return;
-            ran = true;
-            act(screen);
-        }
-        if (modal->isVisible())
-            static_cast<QDialog *>(modal)->reject();
-    });
     auto *opener = window->findChild<QAbstractButton *>(QLatin1StringView(button));
     if (!opener)
         return false;
+    bool ran = false;
+    whenModal([&](QWidget *modal) {
+        auto *screen = qobject_cast<RecordListDialog *>(modal);
+        QApplication::setActiveWindow(modal);
+        if (screen && QTest::qWaitForWindowActive(modal)) {
+            ran = true;
+            act(screen);
+        }
+        if (!modal->isVisible())
+            return;
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    });
     QTest::mouseClick(opener, Qt::LeftButton);
     return ran;
 }

@@ -79,7 +79,8 @@ private slots:
     void emptyArchiveMessages();
     void saveStoresTrimmedTextsAndAppendsThenRewrites();
     void failedSaveKeepsTheScreenAndTheFile();
-    void saveAfterAFailedNextAppends();
+    void afterAFailedNext_data();
+    void afterAFailedNext();
 };
 
 void RecordNavigatorTest::showsTheRecordInItsControls()
@@ -193,27 +194,59 @@ void RecordNavigatorTest::failedSaveKeepsTheScreenAndTheFile()
     QCOMPARE(dir.read(kFile), bytesOf(QStringLiteral("Anna"), QString(), true));
 }
 
-void RecordNavigatorTest::saveAfterAFailedNextAppends()
+// Next from a new record fails while reading and leaves "0" in the position
+// label: what each following action does with that label.
+void RecordNavigatorTest::afterAFailedNext_data()
 {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("shown");    // the name on the screen afterwards
+    QTest::addColumn<QString>("position"); // the label afterwards
+    QTest::addColumn<bool>("appended");    // the typed record was added to the file
+    QTest::newRow("save appends") << "save" << "Bruno" << "3" << true;
+    QTest::newRow("next shows the first") << "next" << "Anna" << "1" << false;
+    QTest::newRow("previous shows the first") << "previous" << "Anna" << "1" << false;
+    QTest::newRow("last shows the last") << "last" << "Carla" << "2" << false;
+}
+
+void RecordNavigatorTest::afterAFailedNext()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, shown);
+    QFETCH(QString, position);
+    QFETCH(bool, appended);
     TempDataDir dir;
     FakePlatform platform;
-    dir.write(kFile, bytesOf(QStringLiteral("Anna"), QString(), true));
+    const QByteArray stored = bytesOf(QStringLiteral("Anna"), QString(), true)
+                              + bytesOf(QStringLiteral("Carla"), QString(), true);
+    dir.write(kFile, stored);
     Screen s;
+    s.nome->setText(QStringLiteral("Bruno"));
     {
-        // Next from a new record fails while reading: the label is left at "0".
         FailingSysCalls sys;
         sys.failOn(FailingSysCalls::Call::Pread, 1, EIO);
         s.navigator->next();
     }
     QCOMPARE(platform.messages.lastKind(), Messages::Kind::Error);
+    QCOMPARE(platform.messages.lastText(),
+             QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                            "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                            "installazione del programma."));
     QCOMPARE(s.position->text(), QStringLiteral("0"));
+    QCOMPARE(s.nome->text(), QStringLiteral("Bruno"));
+    platform.messages.clear();
 
-    s.nome->setText(QStringLiteral("Bruno"));
-    QVERIFY(s.navigator->save(QStringLiteral("Inserita.")));
-    QCOMPARE(platform.messages.lastText(), QStringLiteral("Inserita."));
-    QCOMPARE(s.position->text(), QStringLiteral("2"));
-    QCOMPARE(dir.read(kFile), bytesOf(QStringLiteral("Anna"), QString(), true)
-                                  + bytesOf(QStringLiteral("Bruno"), QString(), false));
+    if (action == u"save")
+        QVERIFY(s.navigator->save(QStringLiteral("Inserita.")));
+    else if (action == u"next")
+        s.navigator->next();
+    else if (action == u"previous")
+        s.navigator->previous();
+    else
+        s.navigator->last();
+    QCOMPARE(s.nome->text(), shown);
+    QCOMPARE(s.position->text(), position);
+    QCOMPARE(platform.messages.texts(), appended ? QStringList{QStringLiteral("Inserita.")} : QStringList());
+    QCOMPARE(dir.read(kFile), appended ? stored + bytesOf(QStringLiteral("Bruno"), QString(), false) : stored);
 }
 
 QTEST_MAIN(RecordNavigatorTest)
