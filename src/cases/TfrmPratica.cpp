@@ -14,7 +14,7 @@
 #include "clients/Provinces.h"
 #include "clients/SchedaCliente.h"
 #include "clients/TfrmTrovaClienti.h"
-#include "output/TfrmExpPratiche.h"
+#include "cases/TfrmExpPratiche.h"
 #include "platform/Platform.h"
 #include "output/RecordPrintouts.h"
 #include "ui/RecordForm.h"

@@ -5,7 +5,8 @@ target_sources(dossiera_gui PRIVATE
   src/cases/TfrmPratica.h src/cases/TfrmPratica.cpp
   src/cases/TfrmDettagli.h src/cases/TfrmDettagli.cpp
   src/cases/TfrmTrovaPratica.h src/cases/TfrmTrovaPratica.cpp
-  src/cases/TfrmUrgenti.h src/cases/TfrmUrgenti.cpp)
+  src/cases/TfrmUrgenti.h src/cases/TfrmUrgenti.cpp
+  src/cases/TfrmExpPratiche.h src/cases/TfrmExpPratiche.cpp)
 # The case folder: its path (core) and its dialog (gui).
 target_sources(dossiera_core PRIVATE
   src/cases/CaseFolder.h src/cases/CaseFolder.cpp)

@@ -11,7 +11,7 @@
 #include "clients/TfrmAllegaCartella.h"
 #include "clients/TfrmRicontatta.h"
 #include "clients/TfrmTrovaClienti.h"
-#include "output/TfrmExpClienti.h"
+#include "clients/TfrmExpClienti.h"
 #include "platform/Platform.h"
 #include "output/RecordPrintouts.h"
 #include "storage/ArchiveFile.h"

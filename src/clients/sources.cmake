@@ -5,7 +5,8 @@ target_sources(dossiera_core PRIVATE
 target_sources(dossiera_gui PRIVATE
   src/clients/TfrmClienti.h src/clients/TfrmClienti.cpp
   src/clients/TfrmTrovaClienti.h src/clients/TfrmTrovaClienti.cpp
-  src/clients/TfrmRicontatta.h src/clients/TfrmRicontatta.cpp)
+  src/clients/TfrmRicontatta.h src/clients/TfrmRicontatta.cpp
+  src/clients/TfrmExpClienti.h src/clients/TfrmExpClienti.cpp)
 # Attachments of client and case records: the folder and copy rules (core),
 # the dialog and what it needs of its caller (gui).
 target_sources(dossiera_core PRIVATE

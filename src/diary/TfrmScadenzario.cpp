@@ -15,7 +15,7 @@
 #include "diary/TfrmTrovaScadenzario.h"
 #include "cases/SchedaPratica.h"
 #include "cases/TfrmTrovaPratica.h"
-#include "output/TfrmExpScadenzario.h"
+#include "diary/TfrmExpScadenzario.h"
 #include "platform/Platform.h"
 #include "output/RecordPrintouts.h"
 #include "storage/AppPaths.h"

@@ -12,6 +12,7 @@ target_sources(dossiera_gui PRIVATE
   src/diary/TfrmExpImminenti.h src/diary/TfrmExpImminenti.cpp
   src/diary/TfrmExpGiornaliere.h src/diary/TfrmExpGiornaliere.cpp
   src/diary/TfrmExpMensili.h src/diary/TfrmExpMensili.cpp
+  src/diary/TfrmExpScadenzario.h src/diary/TfrmExpScadenzario.cpp
   src/diary/TfrmTrovaScadenzario.h src/diary/TfrmTrovaScadenzario.cpp
   src/diary/FlaggedDeadlinesDialog.h src/diary/FlaggedDeadlinesDialog.cpp
   src/diary/TfrmConfermati.h src/diary/TfrmConfermati.cpp

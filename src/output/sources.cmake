@@ -9,10 +9,7 @@ target_sources(dossiera_core PRIVATE
 target_sources(dossiera_gui PRIVATE
   src/output/ExportProcedure.h src/output/ExportProcedure.cpp
   src/output/TextGridModel.h src/output/TextGridModel.cpp
-  src/output/ArchiveExportDialog.h src/output/ArchiveExportDialog.cpp
-  src/output/TfrmExpClienti.h src/output/TfrmExpClienti.cpp
-  src/output/TfrmExpPratiche.h src/output/TfrmExpPratiche.cpp
-  src/output/TfrmExpScadenzario.h src/output/TfrmExpScadenzario.cpp)
+  src/output/ArchiveExportDialog.h src/output/ArchiveExportDialog.cpp)
 # Report layout and what each printout puts on its pages (core).
 target_sources(dossiera_core PRIVATE
   src/output/Report.h src/output/Report.cpp

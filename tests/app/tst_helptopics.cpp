@@ -17,9 +17,9 @@
 #include "diary/TfrmExpMensili.h"
 #include "diary/TfrmScadenzario.h"
 #include "output/ExportHelp.h"
-#include "output/TfrmExpClienti.h"
-#include "output/TfrmExpPratiche.h"
-#include "output/TfrmExpScadenzario.h"
+#include "clients/TfrmExpClienti.h"
+#include "cases/TfrmExpPratiche.h"
+#include "diary/TfrmExpScadenzario.h"
 #include "ui/ClickablePicture.h"
 #include "ui/TfrmGuida.h"
 

@@ -18,9 +18,9 @@
 #include "diary/TfrmScadenzario.h"
 #include "output/ExportProcedure.h"
 #include "output/TextGridModel.h"
-#include "output/TfrmExpClienti.h"
-#include "output/TfrmExpPratiche.h"
-#include "output/TfrmExpScadenzario.h"
+#include "clients/TfrmExpClienti.h"
+#include "cases/TfrmExpPratiche.h"
+#include "diary/TfrmExpScadenzario.h"
 #include "platform/Platform.h"
 
 #include <QApplication>

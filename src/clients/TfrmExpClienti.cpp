@@ -1,4 +1,4 @@
-#include "output/TfrmExpClienti.h"
+#include "clients/TfrmExpClienti.h"
 
 #include "clients/SchedaCliente.h"
 #include "output/ExportHelp.h"

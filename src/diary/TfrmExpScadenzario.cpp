@@ -1,4 +1,4 @@
-#include "output/TfrmExpScadenzario.h"
+#include "diary/TfrmExpScadenzario.h"
 
 #include "output/ExportHelp.h"
 #include "output/ExportProcedure.h"

@@ -1,4 +1,4 @@
-#include "output/TfrmExpPratiche.h"
+#include "cases/TfrmExpPratiche.h"
 
 #include "cases/SchedaPratica.h"
 #include "output/ExportHelp.h"
