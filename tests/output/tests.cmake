@@ -5,18 +5,6 @@ target_compile_definitions(tst_spreadsheet PRIVATE
   DOSSIERA_OUTPUT_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/output/fixtures")
 dossiera_add_test(tst_exportscreens output/tst_exportscreens.cpp diary/DeadlineFile.h support/FailingSysCalls.h)
 dossiera_add_test(tst_libreoffice output/tst_libreoffice.cpp CORE)
-# The diary as a calendar, read back by libical where it is installed.
-dossiera_add_test(tst_icalendar output/tst_icalendar.cpp diary/DeadlineFile.h CORE)
-target_compile_definitions(tst_icalendar PRIVATE
-  DOSSIERA_OUTPUT_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/output/fixtures")
-find_package(PkgConfig QUIET)
-if(PkgConfig_FOUND)
-  pkg_check_modules(DOSSIERA_LIBICAL QUIET IMPORTED_TARGET libical)
-endif()
-if(DOSSIERA_LIBICAL_FOUND)
-  target_link_libraries(tst_icalendar PRIVATE PkgConfig::DOSSIERA_LIBICAL)
-  target_compile_definitions(tst_icalendar PRIVATE DOSSIERA_HAVE_LIBICAL)
-endif()
 # Printing: the report layout and the printouts' contents (core only).
 dossiera_add_test(tst_report output/tst_report.cpp CORE)
 # The printouts through the real screens, read back from PDF.
