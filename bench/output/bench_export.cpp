@@ -6,6 +6,7 @@
 
 #include "ClientRecords.h"
 
+#include "clients/ClientOutput.h"
 #include "clients/SchedaCliente.h"
 #include "output/ArchiveGrids.h"
 #include "output/ExportSheets.h"
@@ -50,7 +51,7 @@ double exportClients(const QString &xls)
 {
     QElapsedTimer timer;
     timer.start();
-    const TextGrid grid = ArchiveGrids::load(SchedaCliente::fileName(), ArchiveGrids::clients());
+    const TextGrid grid = ArchiveGrids::load(SchedaCliente::fileName(), ClientOutput::grid());
     const auto outcome = Spreadsheet::write(xls, ExportSheets::clients(), grid.rowCount(), Spreadsheet::rowsOf(grid));
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     if (grid.rowCount() != kClients || outcome != Spreadsheet::Outcome::Written) {

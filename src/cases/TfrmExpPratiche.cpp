@@ -1,5 +1,6 @@
 #include "cases/TfrmExpPratiche.h"
 
+#include "cases/CaseOutput.h"
 #include "cases/SchedaPratica.h"
 #include "output/ExportHelp.h"
 #include "output/ExportSheets.h"
@@ -9,7 +10,7 @@ namespace dossiera {
 TfrmExpPratiche::TfrmExpPratiche(QWidget *parent)
     : ArchiveExportDialog(parent, QStringLiteral("frmExpPratiche"),
                           QStringLiteral(" Esporta archivio pratiche in Microsoft Excel"),
-                          ArchiveGrids::cases(), ExportSheets::cases())
+                          CaseOutput::grid(), ExportSheets::cases())
 {
     setHelpTopic(ExportHelp::casesTopic());
 }

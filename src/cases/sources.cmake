@@ -1,6 +1,7 @@
 target_sources(dossiera_core PRIVATE
   src/cases/SchedaPratica.h src/cases/SchedaPratica.cpp
-  src/cases/CaseLists.h src/cases/CaseLists.cpp)
+  src/cases/CaseLists.h src/cases/CaseLists.cpp
+  src/cases/CaseOutput.h src/cases/CaseOutput.cpp)
 target_sources(dossiera_gui PRIVATE
   src/cases/TfrmPratica.h src/cases/TfrmPratica.cpp
   src/cases/TfrmDettagli.h src/cases/TfrmDettagli.cpp

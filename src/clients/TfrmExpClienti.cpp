@@ -1,5 +1,6 @@
 #include "clients/TfrmExpClienti.h"
 
+#include "clients/ClientOutput.h"
 #include "clients/SchedaCliente.h"
 #include "output/ExportHelp.h"
 #include "output/ExportSheets.h"
@@ -9,7 +10,7 @@ namespace dossiera {
 TfrmExpClienti::TfrmExpClienti(QWidget *parent)
     : ArchiveExportDialog(parent, QStringLiteral("frmExpClienti"),
                           QStringLiteral(" Esporta archivio Clienti in Microsoft Excel"),
-                          ArchiveGrids::clients(), ExportSheets::clients())
+                          ClientOutput::grid(), ExportSheets::clients())
 {
     setHelpTopic(ExportHelp::clientsTopic());
 }

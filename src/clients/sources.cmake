@@ -1,7 +1,8 @@
 target_sources(dossiera_core PRIVATE
   src/clients/Provinces.h src/clients/Provinces.cpp
   src/clients/SchedaCliente.h src/clients/SchedaCliente.cpp
-  src/clients/ClientLists.h src/clients/ClientLists.cpp)
+  src/clients/ClientLists.h src/clients/ClientLists.cpp
+  src/clients/ClientOutput.h src/clients/ClientOutput.cpp)
 target_sources(dossiera_gui PRIVATE
   src/clients/TfrmClienti.h src/clients/TfrmClienti.cpp
   src/clients/TfrmTrovaClienti.h src/clients/TfrmTrovaClienti.cpp

@@ -1,5 +1,6 @@
 #include "diary/TfrmExpScadenzario.h"
 
+#include "diary/DeadlineOutput.h"
 #include "output/ExportHelp.h"
 #include "output/ExportProcedure.h"
 #include "output/ExportSheets.h"
@@ -32,7 +33,7 @@ QString leftOutNote(int leftOut)
 TfrmExpScadenzario::TfrmExpScadenzario(QWidget *parent)
     : ArchiveExportDialog(parent, QStringLiteral("frmExpScadenzario"),
                           QStringLiteral(" Esporta archivio scadenze e appuntamenti"),
-                          ArchiveGrids::deadlines(), ExportSheets::diary())
+                          DeadlineOutput::grid(), ExportSheets::diary())
 {
     setHelpTopic(ExportHelp::diaryTopic());
     QToolButton *calendar = addCommandAfterExport(

@@ -4,6 +4,7 @@
 
 #include "TempDataDir.h"
 
+#include "clients/ClientOutput.h"
 #include "clients/SchedaCliente.h"
 #include "output/ArchiveGrids.h"
 #include "output/ExportSheets.h"
@@ -86,7 +87,7 @@ private slots:
             + client({{"Cliente", "  spazi  "}, {"TelCel", "1e5"}, {"Fax", "=1+1"}, {"Email", "0,50"}})
             + client({});
         QVERIFY(dir.write(SchedaCliente::fileName(), archive));
-        TextGrid grid = ArchiveGrids::load(SchedaCliente::fileName(), ArchiveGrids::clients());
+        TextGrid grid = ArchiveGrids::load(SchedaCliente::fileName(), ClientOutput::grid());
         QCOMPARE(grid.rowCount(), 3);
         // Typed into the grid: characters the code page cannot hold, and a line break.
         grid.setText(1, 13, QStringLiteral("00184 Erdős Łódź 😀"));

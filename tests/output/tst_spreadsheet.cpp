@@ -4,7 +4,9 @@
 #include "FailingSysCalls.h"
 #include "TempDataDir.h"
 
+#include "cases/CaseOutput.h"
 #include "cases/SchedaPratica.h"
+#include "clients/ClientOutput.h"
 #include "clients/SchedaCliente.h"
 #include "output/ArchiveGrids.h"
 #include "output/ExportSheets.h"
@@ -226,7 +228,7 @@ private slots:
             + record(layout, {{"Cliente", "Verdi"}, {"ProvRes", "RM"}});
         QVERIFY(dir.write(SchedaCliente::fileName(), file));
 
-        const TextGrid grid = ArchiveGrids::load(SchedaCliente::fileName(), ArchiveGrids::clients());
+        const TextGrid grid = ArchiveGrids::load(SchedaCliente::fileName(), ClientOutput::grid());
         QCOMPARE(grid.rowCount(), 3);
         QCOMPARE(grid.columnCount(), 25);
         const QStringList first = rowTexts(grid, 0);
@@ -250,7 +252,7 @@ private slots:
         TempDataDir dir;
         const QByteArray stored = record(SchedaPratica::layout(), {{"Oggetto", "Successione"}, {"CapRes", "184"}});
         QVERIFY(dir.write(SchedaPratica::fileName(), stored));
-        TextGrid grid = ArchiveGrids::load(SchedaPratica::fileName(), ArchiveGrids::cases());
+        TextGrid grid = ArchiveGrids::load(SchedaPratica::fileName(), CaseOutput::grid());
         QCOMPARE(grid.rowCount(), 1);
         grid.setText(0, 14, QStringLiteral("00184 Ő"));
         QCOMPARE(grid.text(0, 14), QStringLiteral("00184 Ő"));
@@ -264,7 +266,7 @@ private slots:
     void missingArchiveIsCreatedEmpty()
     {
         TempDataDir dir;
-        const TextGrid grid = ArchiveGrids::load(SchedaCliente::fileName(), ArchiveGrids::clients());
+        const TextGrid grid = ArchiveGrids::load(SchedaCliente::fileName(), ClientOutput::grid());
         QCOMPARE(grid.rowCount(), 0);
         QVERIFY(dir.exists(SchedaCliente::fileName()));
         QCOMPARE(dir.read(SchedaCliente::fileName()).size(), 0);
@@ -280,7 +282,7 @@ private slots:
         QVERIFY(dir.write(SchedaCliente::fileName(), file));
         FailingSysCalls sys;
         sys.failOn(FailingSysCalls::Call::Pread, 2, EIO);
-        const TextGrid grid = ArchiveGrids::load(SchedaCliente::fileName(), ArchiveGrids::clients());
+        const TextGrid grid = ArchiveGrids::load(SchedaCliente::fileName(), ClientOutput::grid());
         QVERIFY(grid.rowCount() > 0 && grid.rowCount() < 400);
         QCOMPARE(grid.text(grid.rowCount() - 1, 0), QString::number(grid.rowCount() - 1));
     }
