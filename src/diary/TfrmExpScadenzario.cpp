@@ -1,10 +1,10 @@
 #include "diary/TfrmExpScadenzario.h"
 
 #include "diary/DeadlineOutput.h"
+#include "diary/DiaryCalendar.h"
 #include "output/ExportHelp.h"
 #include "output/ExportProcedure.h"
 #include "output/ExportSheets.h"
-#include "output/ICalendar.h"
 #include "platform/Platform.h"
 #include "storage/FileReplace.h"
 
@@ -62,8 +62,8 @@ void TfrmExpScadenzario::cmdCalendarioClick()
     ExportProcedure::run(this, kCalendarFile, texts, 1,
                          [&](const QString &path, const Spreadsheet::Progress &progress) {
                              const Clock &clock = Platform::clock();
-                             const ICalendar::YearCalendar calendar =
-                                 ICalendar::fromYearFile(m_yearFile, QDateTime(clock.today(), clock.now()));
+                             const DiaryCalendar::YearCalendar calendar =
+                                 DiaryCalendar::fromYearFile(m_yearFile, QDateTime(clock.today(), clock.now()));
                              if (!calendar.read || !replaceFile(path, calendar.bytes))
                                  return Spreadsheet::Outcome::Failed;
                              leftOut = calendar.leftOut;

@@ -5,7 +5,8 @@ target_sources(dossiera_core PRIVATE
   src/diary/DiaryRules.h src/diary/DiaryRules.cpp
   src/diary/DeadlineList.h src/diary/DeadlineList.cpp
   src/diary/DiaryLists.h src/diary/DiaryLists.cpp
-  src/diary/DeadlineOutput.h src/diary/DeadlineOutput.cpp)
+  src/diary/DeadlineOutput.h src/diary/DeadlineOutput.cpp
+  src/diary/DiaryCalendar.h src/diary/DiaryCalendar.cpp)
 target_sources(dossiera_gui PRIVATE
   src/diary/DeadlineTableModel.h src/diary/DeadlineTableModel.cpp
   src/diary/DeadlineListDialog.h src/diary/DeadlineListDialog.cpp

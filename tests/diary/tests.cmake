@@ -5,7 +5,7 @@ dossiera_add_test(tst_finddeadlines diary/tst_finddeadlines.cpp support/FailingS
 # The diary as a calendar, read back by libical where it is installed.
 dossiera_add_test(tst_diarycalendar diary/tst_diarycalendar.cpp diary/DeadlineFile.h CORE)
 target_compile_definitions(tst_diarycalendar PRIVATE
-  DOSSIERA_OUTPUT_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/diary/fixtures")
+  DOSSIERA_DIARY_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/diary/fixtures")
 find_package(PkgConfig QUIET)
 if(PkgConfig_FOUND)
   pkg_check_modules(DOSSIERA_LIBICAL QUIET IMPORTED_TARGET libical)

@@ -1,11 +1,12 @@
 // The diary as an iCalendar file: the lines of two small deadlines against a
-// file written by hand from RFC 5545, escaping and folding, records left out,
-// stable UIDs, and every event read back by libical. Core only: no window.
+// file written by hand from RFC 5545, records left out, stable UIDs, and
+// every event read back by libical. Core only: no window.
 
+#include "CalendarLines.h"
 #include "TempDataDir.h"
 #include "diary/DeadlineFile.h"
 
-#include "output/ICalendar.h"
+#include "diary/DiaryCalendar.h"
 
 #include <QFile>
 
@@ -26,7 +27,7 @@ const QDateTime kStamp(QDate(2026, 12, 12), QTime(8, 30), Qt::UTC);
 
 QByteArray fixture(const QString &name)
 {
-    QFile file(QStringLiteral(DOSSIERA_OUTPUT_FIXTURES "/") + name);
+    QFile file(QStringLiteral(DOSSIERA_DIARY_FIXTURES "/") + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -51,16 +52,6 @@ QByteArray secondRecord()
         .bytes();
 }
 
-QList<QByteArray> unfoldedLines(const QByteArray &file)
-{
-    QByteArray unfolded = file;
-    unfolded.replace("\r\n ", "");
-    QList<QByteArray> lines = unfolded.split('\n');
-    for (QByteArray &line : lines)
-        line.chop(line.endsWith('\r') ? 1 : 0);
-    return lines;
-}
-
 QList<QByteArray> uids(const QByteArray &file)
 {
     QList<QByteArray> found;
@@ -73,13 +64,13 @@ QList<QByteArray> uids(const QByteArray &file)
 
 } // namespace
 
-class TestICalendar : public QObject {
+class TestDiaryCalendar : public QObject {
     Q_OBJECT
 
 private slots:
     void twoDeadlinesMatchHandWrittenFile()
     {
-        ICalendar::Writer writer(kStamp);
+        DiaryCalendar::Writer writer(kStamp);
         QVERIFY(writer.add(firstRecord().constData(), 2026, 1));
         QVERIFY(writer.add(secondRecord().constData(), 2026, 2));
         const QByteArray expected = fixture(QStringLiteral("two.ics"));
@@ -89,57 +80,6 @@ private slots:
         QCOMPARE(writer.leftOut(), 0);
     }
 
-    void escaping_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QByteArray>("escaped");
-        QTest::newRow("plain") << "Versamento F24" << QByteArray("Versamento F24");
-        QTest::newRow("comma") << "Rossi, Mario" << QByteArray("Rossi\\, Mario");
-        QTest::newRow("semicolon") << "a;b" << QByteArray("a\\;b");
-        QTest::newRow("backslash") << "C:\\dati" << QByteArray("C:\\\\dati");
-        QTest::newRow("CRLF") << "riga 1\r\nriga 2" << QByteArray("riga 1\\nriga 2");
-        QTest::newRow("LF and CR alone") << "a\nb\rc" << QByteArray("a\\nb\\nc");
-        QTest::newRow("colon and quotes stay") << "ore 9:30 \"urgente\"" << QByteArray("ore 9:30 \"urgente\"");
-        QTest::newRow("outside ASCII as UTF-8") << "città €" << QByteArray("citt\xC3\xA0 \xE2\x82\xAC");
-    }
-    void escaping()
-    {
-        QFETCH(QString, text);
-        QTEST(ICalendar::escapeText(text), "escaped");
-    }
-
-    void folding_data()
-    {
-        QTest::addColumn<QByteArray>("line");
-        QTest::addColumn<QByteArray>("folded");
-        const QByteArray a75(75, 'a');
-        QTest::newRow("short") << QByteArray("END:VEVENT") << QByteArray("END:VEVENT\r\n");
-        QTest::newRow("75 octets") << a75 << a75 + "\r\n";
-        QTest::newRow("76 octets") << a75 + "b" << a75 + "\r\n b\r\n";
-        QTest::newRow("two continuations")
-            << a75 + QByteArray(74, 'b') + "c" << a75 + "\r\n " + QByteArray(74, 'b') + "\r\n c\r\n";
-        // "à" takes octets 75 and 76: it moves whole to the next line.
-        QTest::newRow("character across the fold")
-            << QByteArray(74, 'a') + "\xC3\xA0z" << QByteArray(74, 'a') + "\r\n \xC3\xA0z\r\n";
-        QTest::newRow("three-octet character")
-            << QByteArray(73, 'a') + "\xE2\x82\xAC" << QByteArray(73, 'a') + "\r\n \xE2\x82\xAC\r\n";
-    }
-    void folding()
-    {
-        QFETCH(QByteArray, line);
-        QTEST(ICalendar::foldedLine(line), "folded");
-    }
-
-    void foldedLinesStayWithinLimitAndUnfold()
-    {
-        const QByteArray line = "SUMMARY:" + QString(200, QChar(0x20AC)).toUtf8();
-        const QByteArray folded = ICalendar::foldedLine(line);
-        for (const QByteArray &piece : folded.split('\n'))
-            QVERIFY(piece.size() <= 76); // 75 octets and the CR
-        QCOMPARE(unfoldedLines(folded).first(), line);
-        QVERIFY(QString::fromUtf8(folded).indexOf(QChar::ReplacementCharacter) < 0);
-    }
-
     void recordsLeftOutAreCounted()
     {
         TempDataDir dir;
@@ -147,7 +87,7 @@ private slots:
                               {DF::deadline("29", "Febbraio", 2, "2026", "10", "00", "1").bytes(),
                                DF::deadline("10", "Marzo", 3, "2026", "25", "00", "1").bytes(),
                                DF::deadline("11", "Marzo", 3, "2026", "09", "00", "-3").bytes()}));
-        const ICalendar::YearCalendar calendar = ICalendar::fromYearFile("2026.sca", kStamp);
+        const DiaryCalendar::YearCalendar calendar = DiaryCalendar::fromYearFile("2026.sca", kStamp);
         QVERIFY(calendar.read);
         QCOMPARE(calendar.events, 1);
         QCOMPARE(calendar.leftOut, 2);
@@ -158,7 +98,7 @@ private slots:
     void emptyYearGivesACalendarWithoutEvents()
     {
         TempDataDir dir;
-        const ICalendar::YearCalendar calendar = ICalendar::fromYearFile("2027.sca", kStamp);
+        const DiaryCalendar::YearCalendar calendar = DiaryCalendar::fromYearFile("2027.sca", kStamp);
         QVERIFY(calendar.read);
         QCOMPARE(calendar.events, 0);
         QVERIFY(calendar.bytes.startsWith("BEGIN:VCALENDAR\r\n"));
@@ -169,8 +109,8 @@ private slots:
     {
         TempDataDir dir;
         QVERIFY(DF::writeFile(dir.file("2026.sca"), {firstRecord(), secondRecord(), firstRecord()}));
-        const auto first = ICalendar::fromYearFile("2026.sca", kStamp);
-        const auto again = ICalendar::fromYearFile("2026.sca", kStamp.addDays(3));
+        const auto first = DiaryCalendar::fromYearFile("2026.sca", kStamp);
+        const auto again = DiaryCalendar::fromYearFile("2026.sca", kStamp.addDays(3));
         const QList<QByteArray> firstUids = uids(first.bytes);
         QCOMPARE(firstUids.size(), 3);
         QCOMPARE(uids(again.bytes), firstUids);
@@ -193,7 +133,7 @@ private slots:
                                      .put(DF::kOggetto, QString())
                                      .put(DF::kNote, "prima riga\r\nseconda riga")
                                      .bytes();
-        ICalendar::Writer writer(kStamp);
+        DiaryCalendar::Writer writer(kStamp);
         writer.add(firstRecord().constData(), 2026, 1);
         writer.add(secondRecord().constData(), 2026, 2);
         writer.add(third.constData(), 2026, 3);
@@ -257,5 +197,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestICalendar)
-#include "tst_icalendar.moc"
+QTEST_GUILESS_MAIN(TestDiaryCalendar)
+#include "tst_diarycalendar.moc"

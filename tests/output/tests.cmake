@@ -5,6 +5,8 @@ target_compile_definitions(tst_spreadsheet PRIVATE
   DOSSIERA_OUTPUT_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/output/fixtures")
 dossiera_add_test(tst_exportscreens output/tst_exportscreens.cpp diary/DeadlineFile.h support/FailingSysCalls.h)
 dossiera_add_test(tst_libreoffice output/tst_libreoffice.cpp CORE)
+# The calendar file's lines.
+dossiera_add_test(tst_icalendar output/tst_icalendar.cpp support/CalendarLines.h CORE)
 # Printing: the report layout and the printouts' contents (core only).
 dossiera_add_test(tst_report output/tst_report.cpp CORE)
 # The printouts through the real screens, read back from PDF.
