@@ -4,6 +4,41 @@
 
 namespace dossiera::CaseOutput {
 
+namespace {
+
+using Printouts::box;
+using Printouts::fixed;
+using Printouts::RowSource;
+
+const RowSource kRows[] = {
+    {"Oggetto pratica:", {box("txtOggetto")}},
+    {"Tipologia:", {box("txtTipologia")}},
+    {"Protocollo n.", {box("txtProtocollo")}},
+    {"Data apertura:", {box("txtApertura")}},
+    {"Data chiusura:", {box("txtChiusura")}},
+    {"Stato avanzamento:", {box("txtStato")}},
+    {"Documenti principali:", {box("txtDocumenti")}},
+    {"Uffici interessati:", {box("txtUffici")}},
+    {"Cliente:", {box("txtCliente")}},
+    {"Recapito preferenziale:", {box("txtRecapito")}},
+    {"Via e numero civico:", {box("txtIndirizzoRes")}},
+    {"Comune di residenza:", {box("txtComuneRes")}},
+    {"Provincia:", {box("txtProvRes")}},
+    {"CAP:", {box("txtCapRes")}},
+    {"Codice fiscale:", {box("txtCodFisc")}},
+    {"Partita IVA:", {fixed("N. "), box("txtPartitaIva")}},
+    {"Pagamenti saldati:", {box("txtSaldati")}},
+    {"Pagamenti da effettuare:", {box("txtSospesi")}},
+    {"Note:", {box("txtNote")}},
+    {"Documento associato 1:", {box("lblDoc01")}},
+    {"Documento associato 2:", {box("lblDoc02")}},
+    {"Documento associato 3:", {box("lblDoc03")}},
+    {"Documento associato 4:", {box("lblDoc04")}},
+    {"Documento associato 5:", {box("lblDoc05")}},
+};
+
+} // namespace
+
 const ArchiveGrids::Definition &grid()
 {
     static const ArchiveGrids::Definition definition{
@@ -32,6 +67,11 @@ const ArchiveGrids::Definition &grid()
         },
     };
     return definition;
+}
+
+Printouts::CardValues card(const ControlValues &screen)
+{
+    return Printouts::readCard("Scheda pratica", "SCHEDA DETTAGLI PRATICA", kRows, screen);
 }
 
 } // namespace dossiera::CaseOutput

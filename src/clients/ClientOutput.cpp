@@ -4,6 +4,42 @@
 
 namespace dossiera::ClientOutput {
 
+namespace {
+
+using Printouts::box;
+using Printouts::fixed;
+using Printouts::RowSource;
+
+const RowSource kRows[] = {
+    {"Cognome e nome:", {box("txtCliente")}},
+    {"Data di nascita:", {box("txtDataNasc")}},
+    {"Comune di nascita:", {box("txtComuneNasc"), fixed(" "), box("txtProvNasc")}},
+    {"Sesso:", {box("txtSesso")}},
+    {"Recapito preferenziale:", {box("txtRecapito")}},
+    {"Indirizzo di residenza:", {box("txtIndirizzoRes")}},
+    {"Comune di residenza:", {box("txtComuneRes"), fixed(" "), box("txtProvRes")}},
+    {"Modalità pagamento:", {box("txtEstremi")}},
+    {"Tel. casa:", {box("txtTelCasa")}},
+    {"Tel. ufficio:", {box("txtTelUff")}},
+    {"Tel. cellulare:", {box("txtTelCel")}},
+    {"Fax:", {box("txtFax")}},
+    {"E-mail:", {box("txtEmail")}},
+    {"Codice fiscale:", {box("txtCodFisc")}},
+    {"Partita IVA:", {box("txtPartitaIva")}},
+    {"Carta di credito:",
+     {fixed("N. "), box("txtCarta"), fixed("  -  Scadenza: "), box("txtScadeCarta")}},
+    {"IBAN:", {box("txtIban")}},
+    {"Estremi documento:", {box("txtDocumento")}},
+    {"Occupazione:", {box("txtOccupazione")}},
+    {"Titoli e qualifiche:", {box("txtTitoli")}},
+    {"Prodotti e servizi:", {box("txtProdotti")}},
+    {"Zona di appartenenza:", {box("txtZona")}},
+    {"Questioni in sospeso:", {box("txtQuestioni")}},
+    {"Note:", {box("txtNote")}},
+};
+
+} // namespace
+
 const ArchiveGrids::Definition &grid()
 {
     static const ArchiveGrids::Definition definition{
@@ -37,6 +73,11 @@ const ArchiveGrids::Definition &grid()
         },
     };
     return definition;
+}
+
+Printouts::CardValues card(const ControlValues &screen)
+{
+    return Printouts::readCard("Scheda Cliente", "SCHEDA ANAGRAFICA CLIENTE", kRows, screen);
 }
 
 } // namespace dossiera::ClientOutput

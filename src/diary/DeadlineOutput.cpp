@@ -4,6 +4,42 @@
 
 namespace dossiera::DeadlineOutput {
 
+namespace {
+
+using Printouts::box;
+using Printouts::fixed;
+using Printouts::RowSource;
+using Printouts::tick;
+
+const RowSource kRows[] = {
+    {"Data scadenza:", {box("txtGiorno"), fixed(" "), box("txtMese"), fixed(" "), box("lblAnno")}},
+    {"Ora appuntamento:", {box("txtOreApp"), fixed(":"), box("txtMinutiApp")}},
+    {"Giorni preavviso:", {box("txtAvviso")}},
+    {"Cognome e nome Cliente:", {box("txtCliente")}},
+    {"Codice fiscale:", {box("txtCodFisc")}},
+    {"Recapito preferenziale:", {box("txtRecapito")}},
+    {"Oggetto pratica:", {box("txtOggetto")}},
+    {"Tipologia:", {box("txtTipologia")}},
+    {"Protocollo n.", {box("txtProtocollo")}},
+    {"Data apertura:", {box("txtApertura")}},
+    {"Data chiusura:", {box("txtChiusura")}},
+    {"Stato avanzamento:", {box("txtStato")}},
+    {"Consulente o curatore:", {box("txtConsulente")}},
+    {"Causale scadenza:", {box("txtDettagli")}},
+    {"Modalità di pagamento:", {box("txtOfficina")}},
+    {"Importo in euro:", {box("txtCosto")}},
+    {"Estremi ricevuta:", {box("txtContatto")}},
+    {"Note:", {box("txtNote")}},
+    {"Appuntamento da confermare:", {tick("chkDaConfermare")}},
+    {"Pagamento effettuato:", {tick("chkEffettuata")}},
+    {" ", {fixed(" ")}},
+    {" ", {fixed(" ")}},
+    {" ", {fixed(" ")}},
+    {" ", {fixed(" ")}},
+};
+
+} // namespace
+
 const ArchiveGrids::Definition &grid()
 {
     static const ArchiveGrids::Definition definition{
@@ -31,6 +67,11 @@ const ArchiveGrids::Definition &grid()
         },
     };
     return definition;
+}
+
+Printouts::CardValues card(const ControlValues &screen)
+{
+    return Printouts::readCard("Scheda scadenzario", "SCHEDA SCADENZA / APPUNTAMENTO", kRows, screen);
 }
 
 } // namespace dossiera::DeadlineOutput

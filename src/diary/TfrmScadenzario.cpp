@@ -3,6 +3,7 @@
 #include "ui/ArchiveKit.h"
 #include "ui/KeyRules.h"
 #include "checks/CheckDialogs.h"
+#include "diary/DeadlineOutput.h"
 #include "diary/DiaryHelp.h"
 #include "diary/DiaryRules.h"
 #include "diary/SchedaScadenza.h"
@@ -678,7 +679,7 @@ void TfrmScadenzario::setUpEntryRules()
             [this] { if (m_navigator) m_navigator->last(); });
     // The deadline as shown in the editor, saved or not.
     connect(findChild<QToolButton *>(QStringLiteral("cmdStampa")), &QToolButton::clicked, this, [this] {
-        RecordPrintouts::card(m_editor, Printouts::Card::Deadline, RecordPrintouts::Action::Print);
+        RecordPrintouts::card(m_editor, DeadlineOutput::card, RecordPrintouts::Action::Print);
     });
 }
 
