@@ -11,6 +11,8 @@ target_sources(dossiera_gui PRIVATE
   src/diary/DeadlineTableModel.h src/diary/DeadlineTableModel.cpp
   src/diary/DeadlineListDialog.h src/diary/DeadlineListDialog.cpp
   src/diary/TfrmScadenzario.h src/diary/TfrmScadenzario.cpp
+  src/diary/DiaryStartPanel.h src/diary/DiaryStartPanel.cpp
+  src/diary/DeadlineEditor.h src/diary/DeadlineEditor.cpp
   src/diary/TfrmExpImminenti.h src/diary/TfrmExpImminenti.cpp
   src/diary/TfrmExpGiornaliere.h src/diary/TfrmExpGiornaliere.cpp
   src/diary/TfrmExpMensili.h src/diary/TfrmExpMensili.cpp
