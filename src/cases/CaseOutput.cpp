@@ -69,6 +69,37 @@ const ArchiveGrids::Definition &grid()
     return definition;
 }
 
+const Spreadsheet::Sheet &sheet()
+{
+    static const Spreadsheet::Sheet sheet{
+        QStringLiteral("Pratiche.xls"),
+        QStringLiteral("Riepilogo Pratiche"),
+        {
+            {QStringLiteral("Oggetto pratica"), 400},
+            {QStringLiteral("Tipologia"), 250},
+            {QStringLiteral("Protocollo n."), 200},
+            {QStringLiteral("Data apertura"), 200},
+            {QStringLiteral("Data chiusura"), 200},
+            {QStringLiteral("Stato avanzamento"), 250},
+            {QStringLiteral("Documenti principali"), 400},
+            {QStringLiteral("Uffici interessati"), 400},
+            {QStringLiteral("Consulente o curatore"), 250},
+            {QStringLiteral("Cliente"), 250},
+            {QStringLiteral("Recapito preferenziale"), 250},
+            {QStringLiteral("Via e numero civico"), 250},
+            {QStringLiteral("Comune di residenza"), 250},
+            {QStringLiteral("Prov."), 120},
+            {QStringLiteral("CAP"), 120},
+            {QStringLiteral("Codice fiscale"), 250},
+            {QStringLiteral("Partita IVA"), 200},
+            {QStringLiteral("Pagamenti saldati"), 400},
+            {QStringLiteral("Pagamenti da effettuare"), 400},
+            {QStringLiteral("Note"), 400},
+        },
+    };
+    return sheet;
+}
+
 Printouts::CardValues card(const ControlValues &screen)
 {
     return Printouts::readCard("Scheda pratica", "SCHEDA DETTAGLI PRATICA", kRows, screen);

@@ -3,14 +3,13 @@
 #include "cases/CaseOutput.h"
 #include "cases/SchedaPratica.h"
 #include "output/ExportHelp.h"
-#include "output/ExportSheets.h"
 
 namespace dossiera {
 
 TfrmExpPratiche::TfrmExpPratiche(QWidget *parent)
     : ArchiveExportDialog(parent, QStringLiteral("frmExpPratiche"),
                           QStringLiteral(" Esporta archivio pratiche in Microsoft Excel"),
-                          CaseOutput::grid(), ExportSheets::cases())
+                          CaseOutput::grid(), CaseOutput::sheet())
 {
     setHelpTopic(ExportHelp::casesTopic());
 }

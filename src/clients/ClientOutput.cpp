@@ -75,6 +75,42 @@ const ArchiveGrids::Definition &grid()
     return definition;
 }
 
+const Spreadsheet::Sheet &sheet()
+{
+    static const Spreadsheet::Sheet sheet{
+        QStringLiteral("Clienti.xls"),
+        QStringLiteral("Riepilogo Clienti"),
+        {
+            {QStringLiteral("Cognome e nome Cliente"), 250},
+            {QStringLiteral("Data di nascita"), 200},
+            {QStringLiteral("Comune di nascita"), 250},
+            {QStringLiteral("Recapito preferenziale"), 250},
+            {QStringLiteral("Indirizzo di residenza"), 300},
+            {QStringLiteral("Comune di residenza"), 250},
+            {QStringLiteral("Modalità di pagamento"), 250},
+            {QStringLiteral("Tel. casa"), 250},
+            {QStringLiteral("Tel. ufficio"), 250},
+            {QStringLiteral("Tel. cellulare"), 250},
+            {QStringLiteral("Fax"), 250},
+            {QStringLiteral("E-mail"), 250},
+            {QStringLiteral("Codice fiscale"), 250},
+            {QStringLiteral("Partita IVA"), 250},
+            {QStringLiteral("Carta di credito n."), 300},
+            {QStringLiteral("Scadenza"), 150},
+            {QStringLiteral("IBAN"), 300},
+            {QStringLiteral("Estremi documento"), 280},
+            {QStringLiteral("Occupazione"), 250},
+            {QStringLiteral("Stato civile"), 250},
+            {QStringLiteral("Titoli e qualifiche"), 280},
+            {QStringLiteral("Prodotti e servizi di interesse"), 300},
+            {QStringLiteral("Zona di appartenenza"), 250},
+            {QStringLiteral("Questioni in sospeso"), 300},
+            {QStringLiteral("Note"), 300},
+        },
+    };
+    return sheet;
+}
+
 Printouts::CardValues card(const ControlValues &screen)
 {
     return Printouts::readCard("Scheda Cliente", "SCHEDA ANAGRAFICA CLIENTE", kRows, screen);

@@ -3,14 +3,13 @@
 #include "clients/ClientOutput.h"
 #include "clients/SchedaCliente.h"
 #include "output/ExportHelp.h"
-#include "output/ExportSheets.h"
 
 namespace dossiera {
 
 TfrmExpClienti::TfrmExpClienti(QWidget *parent)
     : ArchiveExportDialog(parent, QStringLiteral("frmExpClienti"),
                           QStringLiteral(" Esporta archivio Clienti in Microsoft Excel"),
-                          ClientOutput::grid(), ExportSheets::clients())
+                          ClientOutput::grid(), ClientOutput::sheet())
 {
     setHelpTopic(ExportHelp::clientsTopic());
 }

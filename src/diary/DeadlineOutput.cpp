@@ -38,6 +38,36 @@ const RowSource kRows[] = {
     {" ", {fixed(" ")}},
 };
 
+// The deadline columns; the lists add the chronological key.
+QList<Spreadsheet::Column> deadlineColumns(bool withKey)
+{
+    QList<Spreadsheet::Column> columns{
+        {QStringLiteral("Data scadenza"), 150},
+        {QStringLiteral("Ora appuntamento"), 150},
+        {QStringLiteral("Cognome e nome Cliente"), 250},
+        {QStringLiteral("Codice fiscale"), 200},
+        {QStringLiteral("Recapito preferenziale"), 250},
+        {QStringLiteral("Oggetto pratica"), 300},
+        {QStringLiteral("Tipologia"), 250},
+        {QStringLiteral("Protocollo n."), 250},
+        {QStringLiteral("Data apertura"), 150},
+        {QStringLiteral("Data chiusura"), 150},
+        {QStringLiteral("Stato avanzamento"), 250},
+        {QStringLiteral("Consulente o curatore"), 250},
+        {QStringLiteral("Causale scadenza"), 300},
+        {QStringLiteral("Modalità di pagamento"), 300},
+        {QStringLiteral("Importo in euro"), 200},
+        {QStringLiteral("Estremi ricevuta"), 250},
+        {QStringLiteral("Appuntamento da confermare"), 250},
+        {QStringLiteral("Pagamento effettuato"), 250},
+        {QStringLiteral("Note"), 300},
+    };
+    if (withKey)
+        columns.append({QStringLiteral("Codice univoco"), 150});
+    return columns;
+}
+
+
 } // namespace
 
 const ArchiveGrids::Definition &grid()
@@ -67,6 +97,34 @@ const ArchiveGrids::Definition &grid()
         },
     };
     return definition;
+}
+
+const Spreadsheet::Sheet &sheet()
+{
+    static const Spreadsheet::Sheet sheet{QStringLiteral("Scadenze_e_Appuntamenti.xls"),
+                             QStringLiteral("Scadenze e appuntamenti"), deadlineColumns(false)};
+    return sheet;
+}
+
+const Spreadsheet::Sheet &imminentSheet()
+{
+    static const Spreadsheet::Sheet sheet{QStringLiteral("Scadenze_Imminenti.xls"),
+                             QStringLiteral("Scadenze imminenti"), deadlineColumns(true)};
+    return sheet;
+}
+
+const Spreadsheet::Sheet &dailySheet()
+{
+    static const Spreadsheet::Sheet sheet{QStringLiteral("Scadenze_Giornaliere.xls"),
+                             QStringLiteral("Scadenze del giorno"), deadlineColumns(true)};
+    return sheet;
+}
+
+const Spreadsheet::Sheet &monthlySheet()
+{
+    static const Spreadsheet::Sheet sheet{QStringLiteral("Scadenze_Mensili.xls"),
+                             QStringLiteral("Scadenze del mese"), deadlineColumns(true)};
+    return sheet;
 }
 
 Printouts::CardValues card(const ControlValues &screen)

@@ -4,7 +4,6 @@
 #include "diary/DiaryCalendar.h"
 #include "output/ExportHelp.h"
 #include "output/ExportProcedure.h"
-#include "output/ExportSheets.h"
 #include "platform/Platform.h"
 #include "storage/FileReplace.h"
 
@@ -33,7 +32,7 @@ QString leftOutNote(int leftOut)
 TfrmExpScadenzario::TfrmExpScadenzario(QWidget *parent)
     : ArchiveExportDialog(parent, QStringLiteral("frmExpScadenzario"),
                           QStringLiteral(" Esporta archivio scadenze e appuntamenti"),
-                          DeadlineOutput::grid(), ExportSheets::diary())
+                          DeadlineOutput::grid(), DeadlineOutput::sheet())
 {
     setHelpTopic(ExportHelp::diaryTopic());
     QToolButton *calendar = addCommandAfterExport(

@@ -2,7 +2,6 @@
 # the export procedure and the export screens (gui).
 target_sources(dossiera_core PRIVATE
   src/output/Spreadsheet.h src/output/Spreadsheet.cpp
-  src/output/ExportSheets.h src/output/ExportSheets.cpp
   src/output/TextGrid.h src/output/TextGrid.cpp
   src/output/ArchiveGrids.h src/output/ArchiveGrids.cpp
   src/output/ICalendar.h src/output/ICalendar.cpp)

@@ -7,7 +7,6 @@
 #include "clients/ClientOutput.h"
 #include "clients/SchedaCliente.h"
 #include "output/ArchiveGrids.h"
-#include "output/ExportSheets.h"
 #include "output/Spreadsheet.h"
 
 #include <QFile>
@@ -94,7 +93,7 @@ private slots:
         grid.setText(2, 24, QStringLiteral("riga 1\r\nriga 2"));
 
         const QString xls = dir.file(QStringLiteral("Clienti.xls"));
-        QCOMPARE(Spreadsheet::write(xls, ExportSheets::clients(), grid.rowCount(), Spreadsheet::rowsOf(grid)),
+        QCOMPARE(Spreadsheet::write(xls, ClientOutput::sheet(), grid.rowCount(), Spreadsheet::rowsOf(grid)),
                  Spreadsheet::Outcome::Written);
 
         QProcess process;
@@ -111,7 +110,7 @@ private slots:
 
         QCOMPARE(rows.size(), 1 + grid.rowCount());
         for (int c = 0; c < 25; ++c)
-            QCOMPARE(rows[0].value(c), ExportSheets::clients().columns[c].title);
+            QCOMPARE(rows[0].value(c), ClientOutput::sheet().columns[c].title);
         for (int r = 0; r < grid.rowCount(); ++r) {
             for (int c = 0; c < grid.columnCount(); ++c) {
                 // Cell texts go out without their surrounding blanks; the

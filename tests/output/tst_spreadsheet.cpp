@@ -8,8 +8,8 @@
 #include "cases/SchedaPratica.h"
 #include "clients/ClientOutput.h"
 #include "clients/SchedaCliente.h"
+#include "diary/DeadlineOutput.h"
 #include "output/ArchiveGrids.h"
-#include "output/ExportSheets.h"
 #include "output/Spreadsheet.h"
 #include "storage/ArchiveFile.h"
 
@@ -159,9 +159,9 @@ private slots:
     void sixSheets()
     {
         QFETCH(int, which);
-        const Spreadsheet::Sheet *sheets[] = {&ExportSheets::clients(), &ExportSheets::cases(),
-                                              &ExportSheets::diary(), &ExportSheets::imminent(),
-                                              &ExportSheets::daily(), &ExportSheets::monthly()};
+        const Spreadsheet::Sheet *sheets[] = {&ClientOutput::sheet(), &CaseOutput::sheet(),
+                                              &DeadlineOutput::sheet(), &DeadlineOutput::imminentSheet(),
+                                              &DeadlineOutput::dailySheet(), &DeadlineOutput::monthlySheet()};
         const Spreadsheet::Sheet &sheet = *sheets[which];
         QTEST(sheet.fileName, "fileName");
         QTEST(sheet.name, "name");
