@@ -1,8 +1,8 @@
 #include "cases/TfrmExpPratiche.h"
 
+#include "cases/CaseHelp.h"
 #include "cases/CaseOutput.h"
 #include "cases/SchedaPratica.h"
-#include "output/ExportHelp.h"
 
 namespace dossiera {
 
@@ -11,7 +11,7 @@ TfrmExpPratiche::TfrmExpPratiche(QWidget *parent)
                           QStringLiteral(" Esporta archivio pratiche in Microsoft Excel"),
                           CaseOutput::grid(), CaseOutput::sheet())
 {
-    setHelpTopic(ExportHelp::casesTopic());
+    setHelpTopic(CaseHelp::exportTopic());
 }
 
 QString TfrmExpPratiche::archiveFileName() const

@@ -1,8 +1,8 @@
 #include "clients/TfrmExpClienti.h"
 
+#include "clients/ClientHelp.h"
 #include "clients/ClientOutput.h"
 #include "clients/SchedaCliente.h"
-#include "output/ExportHelp.h"
 
 namespace dossiera {
 
@@ -11,7 +11,7 @@ TfrmExpClienti::TfrmExpClienti(QWidget *parent)
                           QStringLiteral(" Esporta archivio Clienti in Microsoft Excel"),
                           ClientOutput::grid(), ClientOutput::sheet())
 {
-    setHelpTopic(ExportHelp::clientsTopic());
+    setHelpTopic(ClientHelp::exportTopic());
 }
 
 QString TfrmExpClienti::archiveFileName() const

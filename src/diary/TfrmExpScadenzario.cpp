@@ -2,7 +2,7 @@
 
 #include "diary/DeadlineOutput.h"
 #include "diary/DiaryCalendar.h"
-#include "output/ExportHelp.h"
+#include "diary/DiaryHelp.h"
 #include "output/ExportProcedure.h"
 #include "platform/Platform.h"
 #include "storage/FileReplace.h"
@@ -34,7 +34,7 @@ TfrmExpScadenzario::TfrmExpScadenzario(QWidget *parent)
                           QStringLiteral(" Esporta archivio scadenze e appuntamenti"),
                           DeadlineOutput::grid(), DeadlineOutput::sheet())
 {
-    setHelpTopic(ExportHelp::diaryTopic());
+    setHelpTopic(DiaryHelp::exportTopic());
     QToolButton *calendar = addCommandAfterExport(
         QStringLiteral("cmdCalendario"), QStringLiteral("oggi"), QStringLiteral("Esporta calendario"),
         QStringLiteral("Esporta le scadenze e gli appuntamenti dell'anno in un file di calendario "

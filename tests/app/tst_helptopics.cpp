@@ -16,7 +16,6 @@
 #include "diary/TfrmExpImminenti.h"
 #include "diary/TfrmExpMensili.h"
 #include "diary/TfrmScadenzario.h"
-#include "output/ExportHelp.h"
 #include "clients/TfrmExpClienti.h"
 #include "cases/TfrmExpPratiche.h"
 #include "diary/TfrmExpScadenzario.h"
@@ -159,13 +158,13 @@ void HelpTopicsTest::everyHelpButtonShowsItsTopic_data()
                                   << shown(DiaryHelp::listsTopic());
     QTest::newRow("client export") << "frmExpClienti" << "cmdGuida"
                                    << "Esportazione archivio Clienti in Microsoft Excel."
-                                   << shown(ExportHelp::clientsTopic());
+                                   << shown(ClientHelp::exportTopic());
     QTest::newRow("case export") << "frmExpPratiche" << "cmdGuida"
                                  << "Esportazione archivio pratiche in Microsoft Excel."
-                                 << shown(ExportHelp::casesTopic());
+                                 << shown(CaseHelp::exportTopic());
     QTest::newRow("diary export") << "frmExpScadenzario" << "cmdGuida"
                                   << "Esportazione archivio scadenze e appuntamenti in Microsoft Excel."
-                                  << shown(ExportHelp::diaryTopic());
+                                  << shown(DiaryHelp::exportTopic());
 }
 
 void HelpTopicsTest::everyHelpButtonShowsItsTopic()
@@ -234,9 +233,9 @@ void HelpTopicsTest::topicsHaveTheirParagraphs_data()
     QTest::newRow("cases") << CaseHelp::topic() << 7;
     QTest::newRow("diary") << DiaryHelp::topic() << 9;
     QTest::newRow("lists") << DiaryHelp::listsTopic() << 5;
-    QTest::newRow("export clients") << ExportHelp::clientsTopic() << 3;
-    QTest::newRow("export cases") << ExportHelp::casesTopic() << 3;
-    QTest::newRow("export diary") << ExportHelp::diaryTopic() << 3;
+    QTest::newRow("export clients") << ClientHelp::exportTopic() << 3;
+    QTest::newRow("export cases") << CaseHelp::exportTopic() << 3;
+    QTest::newRow("export diary") << DiaryHelp::exportTopic() << 3;
 }
 
 // Each paragraph is one line that the memo wraps, with something to say.
