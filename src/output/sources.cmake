@@ -1,5 +1,6 @@
-# Export and printing: the spreadsheet format and the archive grids (core);
-# the export procedure and the export screens (gui).
+# Export: the spreadsheet writer, the export grid and its reader, the
+# calendar writer (core); the export procedure and the dialog every archive's
+# export screen is made of (gui). Each archive says what it exports.
 target_sources(dossiera_core PRIVATE
   src/output/Spreadsheet.h src/output/Spreadsheet.cpp
   src/output/TextGrid.h src/output/TextGrid.cpp
@@ -22,6 +23,6 @@ target_sources(dossiera_gui PRIVATE
   src/output/RecordPrintouts.h src/output/RecordPrintouts.cpp
   src/output/ListPrintout.h src/output/ListPrintout.cpp)
 list(APPEND DOSSIERA_ART resources/output/logo.svg)
-# The export screens' help topics (core).
+# The wording shared by the export screens' help topics (core).
 target_sources(dossiera_core PRIVATE
   src/output/ExportHelp.h src/output/ExportHelp.cpp)
