@@ -6,9 +6,9 @@
 
 #include "ClientRecords.h"
 
+#include "clients/ClientOutput.h"
 #include "clients/SchedaCliente.h"
 #include "output/ArchiveGrids.h"
-#include "output/ExportSheets.h"
 #include "output/Spreadsheet.h"
 #include "storage/AppPaths.h"
 
@@ -50,8 +50,8 @@ double exportClients(const QString &xls)
 {
     QElapsedTimer timer;
     timer.start();
-    const TextGrid grid = ArchiveGrids::load(SchedaCliente::fileName(), ArchiveGrids::clients());
-    const auto outcome = Spreadsheet::write(xls, ExportSheets::clients(), grid.rowCount(), Spreadsheet::rowsOf(grid));
+    const TextGrid grid = ArchiveGrids::load(SchedaCliente::fileName(), ClientOutput::grid());
+    const auto outcome = Spreadsheet::write(xls, ClientOutput::sheet(), grid.rowCount(), Spreadsheet::rowsOf(grid));
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     if (grid.rowCount() != kClients || outcome != Spreadsheet::Outcome::Written) {
         std::fprintf(stderr, "the export failed\n");

@@ -27,9 +27,9 @@
 #include "diary/TfrmDaConfermare.h"
 #include "diary/TfrmNonConfermati.h"
 #include "diary/TfrmTrovaScadenzario.h"
-#include "output/TfrmExpClienti.h"
-#include "output/TfrmExpPratiche.h"
-#include "output/TfrmExpScadenzario.h"
+#include "clients/TfrmExpClienti.h"
+#include "cases/TfrmExpPratiche.h"
+#include "diary/TfrmExpScadenzario.h"
 #include "ui/TfrmGuida.h"
 
 #include <QCoreApplication>

@@ -372,6 +372,12 @@ Result create(const Options &options)
                                       "correttamente ed è stata eliminata.\n\r\n\rControllare il disco di "
                                       "destinazione e riprovare."));
     }
+    // The last moment the user can still cancel: the copy is whole and
+    // checked, but not yet in place.
+    if (!report(job, 1.0)) {
+        QFile::remove(staging);
+        return {Status::Cancelled, QString(), QString()};
+    }
     if (!syncPath(staging, O_RDONLY)
         || SysCalls::current().rename(QFile::encodeName(staging).constData(),
                                       QFile::encodeName(final).constData()) != 0) {
@@ -380,7 +386,6 @@ Result create(const Options &options)
         return failure(writeFailure(why, folder));
     }
     syncPath(folder, O_RDONLY | O_DIRECTORY);
-    report(job, 1.0);
     return {Status::Done, final, QString()};
 }
 

@@ -1,5 +1,7 @@
 #include "cases/CaseHelp.h"
 
+#include "output/ExportHelp.h"
+
 namespace dossiera::CaseHelp {
 
 HelpTopic topic()
@@ -38,6 +40,13 @@ HelpTopic topic()
                            "il pulsante Esporta scrive l'intero archivio in un foglio di Microsoft Excel."),
         },
     };
+}
+
+HelpTopic exportTopic()
+{
+    return ExportHelp::exportTopic(
+        QStringLiteral("Esportazione archivio pratiche in Microsoft Excel."),
+        QStringLiteral("tutte le pratiche in archivio"));
 }
 
 } // namespace dossiera::CaseHelp

@@ -4,6 +4,7 @@
 #include "storage/Formats.h"
 #include "ui/KeyRules.h"
 #include "cases/CaseHelp.h"
+#include "cases/CaseOutput.h"
 #include "cases/SchedaPratica.h"
 #include "cases/TfrmCartella.h"
 #include "cases/TfrmDettagli.h"
@@ -14,7 +15,7 @@
 #include "clients/Provinces.h"
 #include "clients/SchedaCliente.h"
 #include "clients/TfrmTrovaClienti.h"
-#include "output/TfrmExpPratiche.h"
+#include "cases/TfrmExpPratiche.h"
 #include "platform/Platform.h"
 #include "output/RecordPrintouts.h"
 #include "ui/RecordForm.h"
@@ -315,9 +316,9 @@ void TfrmPratica::buildControls()
     // Printouts of the case as shown, saved or not.
     using RecordPrintouts::Action;
     connect(cmdStampa, &QToolButton::clicked, this,
-            [this] { RecordPrintouts::card(this, Printouts::Card::Case, Action::Print); });
+            [this] { RecordPrintouts::card(this, CaseOutput::card, Action::Print); });
     connect(cmdAnteprima, &QToolButton::clicked, this,
-            [this] { RecordPrintouts::card(this, Printouts::Card::Case, Action::Preview); });
+            [this] { RecordPrintouts::card(this, CaseOutput::card, Action::Preview); });
 }
 
 void TfrmPratica::showEvent(QShowEvent *event)

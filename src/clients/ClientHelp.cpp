@@ -1,5 +1,7 @@
 #include "clients/ClientHelp.h"
 
+#include "output/ExportHelp.h"
+
 namespace dossiera::ClientHelp {
 
 HelpTopic topic()
@@ -42,6 +44,13 @@ HelpTopic topic()
                            "foglio di calcolo che si apre con Microsoft Excel, Libre Office o Open Office."),
         },
     };
+}
+
+HelpTopic exportTopic()
+{
+    return ExportHelp::exportTopic(
+        QStringLiteral("Esportazione archivio Clienti in Microsoft Excel."),
+        QStringLiteral("i dati anagrafici di tutti i Clienti in archivio"));
 }
 
 } // namespace dossiera::ClientHelp

@@ -6,5 +6,7 @@
 namespace dossiera::ClientHelp {
 
 HelpTopic topic();
+// The help of the archive's export screen.
+HelpTopic exportTopic();
 
 } // namespace dossiera::ClientHelp

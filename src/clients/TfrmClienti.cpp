@@ -6,12 +6,13 @@
 #include "platform/TMisc.h"
 #include "checks/CheckDialogs.h"
 #include "clients/ClientHelp.h"
+#include "clients/ClientOutput.h"
 #include "clients/Provinces.h"
 #include "clients/SchedaCliente.h"
 #include "clients/TfrmAllegaCartella.h"
 #include "clients/TfrmRicontatta.h"
 #include "clients/TfrmTrovaClienti.h"
-#include "output/TfrmExpClienti.h"
+#include "clients/TfrmExpClienti.h"
 #include "platform/Platform.h"
 #include "output/RecordPrintouts.h"
 #include "storage/ArchiveFile.h"
@@ -246,12 +247,12 @@ QWidget *TfrmClienti::buildCommands()
     // Printouts of the client as shown, saved or not.
     using RecordPrintouts::Action;
     connect(add("cmdStampa", "stampa", "Stampa", "Stampa la scheda corrente."), &QToolButton::clicked,
-            this, [this] { RecordPrintouts::card(this, Printouts::Card::Client, Action::Print); });
+            this, [this] { RecordPrintouts::card(this, ClientOutput::card, Action::Print); });
     connect(add("cmdAnteprima", "anteprima", "Anteprima", "Visualizza l'anteprima di stampa."),
             &QToolButton::clicked, this,
-            [this] { RecordPrintouts::card(this, Printouts::Card::Client, Action::Preview); });
+            [this] { RecordPrintouts::card(this, ClientOutput::card, Action::Preview); });
     connect(add("cmdPDF", "pdf", "PDF", "Esporta la scheda in formato PDF."), &QToolButton::clicked,
-            this, [this] { RecordPrintouts::clientPdf(this); });
+            this, [this] { RecordPrintouts::clientPdf(this, ClientOutput::card); });
     panel->addStretch();
     QToolButton *help = add("cmdGuida", "guida", "Guida", "Visualizza la guida in linea.");
     connect(help, &QToolButton::clicked, this, [this] { TfrmGuida::showTopic(this, ClientHelp::topic()); });

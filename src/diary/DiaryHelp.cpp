@@ -1,5 +1,7 @@
 #include "diary/DiaryHelp.h"
 
+#include "output/ExportHelp.h"
+
 namespace dossiera::DiaryHelp {
 
 HelpTopic topic()
@@ -61,6 +63,13 @@ HelpTopic listsTopic()
                            "Microsoft Excel."),
         },
     };
+}
+
+HelpTopic exportTopic()
+{
+    return ExportHelp::exportTopic(
+        QStringLiteral("Esportazione archivio scadenze e appuntamenti in Microsoft Excel."),
+        QStringLiteral("tutte le scadenze e gli appuntamenti di un anno solare"));
 }
 
 } // namespace dossiera::DiaryHelp

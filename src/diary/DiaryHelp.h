@@ -8,5 +8,7 @@ namespace dossiera::DiaryHelp {
 
 HelpTopic topic();
 HelpTopic listsTopic();
+// The help of the archive's export screen.
+HelpTopic exportTopic();
 
 } // namespace dossiera::DiaryHelp

@@ -1,12 +1,12 @@
 #include "diary/TfrmExpGiornaliere.h"
 
-#include "output/ExportSheets.h"
+#include "diary/DeadlineOutput.h"
 
 namespace dossiera {
 
 TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget *parent)
     : DeadlineListDialog(parent, QStringLiteral("frmExpGiornaliere"), QStringLiteral(" Scadenze del giorno"),
-                         ExportSheets::daily())
+                         DeadlineOutput::dailySheet())
 {
 }
 

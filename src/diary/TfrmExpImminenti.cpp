@@ -1,13 +1,13 @@
 #include "diary/TfrmExpImminenti.h"
 
-#include "output/ExportSheets.h"
+#include "diary/DeadlineOutput.h"
 #include "platform/Platform.h"
 
 namespace dossiera {
 
 TfrmExpImminenti::TfrmExpImminenti(QWidget *parent)
     : DeadlineListDialog(parent, QStringLiteral("frmExpImminenti"), QStringLiteral(" Scadenze imminenti"),
-                         ExportSheets::imminent())
+                         DeadlineOutput::imminentSheet())
 {
 }
 

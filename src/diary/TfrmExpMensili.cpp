@@ -1,12 +1,12 @@
 #include "diary/TfrmExpMensili.h"
 
-#include "output/ExportSheets.h"
+#include "diary/DeadlineOutput.h"
 
 namespace dossiera {
 
 TfrmExpMensili::TfrmExpMensili(QWidget *parent)
     : DeadlineListDialog(parent, QStringLiteral("frmExpMensili"), QStringLiteral(" Scadenze del mese"),
-                         ExportSheets::monthly())
+                         DeadlineOutput::monthlySheet())
 {
 }
 

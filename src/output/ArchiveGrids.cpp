@@ -1,8 +1,5 @@
 #include "output/ArchiveGrids.h"
 
-#include "cases/SchedaPratica.h"
-#include "clients/SchedaCliente.h"
-#include "diary/SchedaScadenza.h"
 #include "storage/ArchiveFile.h"
 
 #include <algorithm>
@@ -40,100 +37,6 @@ QByteArrayView fieldBytes(const char *record, Place place)
 }
 
 } // namespace
-
-const Definition &clients()
-{
-    static const Definition definition{
-        SchedaCliente::layout(),
-        {
-            {"colCliente", "Cognome e nome Cliente", "Cliente", nullptr, false},
-            {"colDataNasc", "Data di nascita", "DataNasc", nullptr, false},
-            {"colComuneNasc", "Comune / Stato estero di nascita", "ComuneNasc", "ProvNasc", false},
-            {"colRecapito", "Recapito preferenziale", "Recapito", nullptr, false},
-            {"colIndirizzoRes", "Indirizzo di residenza", "IndirizzoRes", nullptr, false},
-            {"colComuneRes", "Comune di residenza", "ComuneRes", "ProvRes", true},
-            {"colEstremi", "Modalità di pagamento", "Estremi", nullptr, false},
-            {"colTelCasa", "Tel. casa", "TelCasa", nullptr, false},
-            {"colTelUff", "Tel. ufficio", "TelUff", nullptr, false},
-            {"colTelCel", "Tel. cellulare", "TelCel", nullptr, false},
-            {"colFax", "Fax", "Fax", nullptr, false},
-            {"colEmail", "E-mail", "Email", nullptr, false},
-            {"colCodFisc", "Codice fiscale", "CodFisc", nullptr, false},
-            {"colPartitaIva", "Partita IVA", "PartitaIva", nullptr, true},
-            {"colCarta", "Carta di credito n.", "Carta", nullptr, false},
-            {"colScadeCarta", "Scadenza", "ScadeCarta", nullptr, true},
-            {"colIban", "IBAN", "Iban", nullptr, true},
-            {"colDocumento", "Estremi documento", "Documento", nullptr, true},
-            {"colOccupazione", "Occupazione", "Occupazione", nullptr, true},
-            {"colCivile", "Stato civile", "Civile", nullptr, false},
-            {"colTitoli", "Titoli e qualifiche", "Titoli", nullptr, true},
-            {"colProdotti", "Prodotti e servizi di interesse", "Prodotti", nullptr, false},
-            {"colZona", "Zona di appartenenza", "Zona", nullptr, false},
-            {"colQuestioni", "Questioni in sospeso", "Questioni", nullptr, true},
-            {"colNote", "Note", "Note", nullptr, true},
-        },
-    };
-    return definition;
-}
-
-const Definition &cases()
-{
-    static const Definition definition{
-        SchedaPratica::layout(),
-        {
-            {"colOggetto", "Oggetto pratica", "Oggetto", nullptr, false},
-            {"colTipologia", "Tipologia", "Tipologia", nullptr, false},
-            {"colProtocollo", "Protocollo n.", "Protocollo", nullptr, false},
-            {"colApertura", "Data apertura", "Apertura", nullptr, false},
-            {"colChiusura", "Data chiusura", "Chiusura", nullptr, false},
-            {"colStato", "Stato avanzamento", "Stato", nullptr, true},
-            {"colDocumenti", "Documenti principali", "Documenti", nullptr, false},
-            {"colUffici", "Uffici interessati", "Uffici", nullptr, false},
-            {"colConsulente", "Consulente o curatore", "Consulente", nullptr, true},
-            {"colCliente", "Cliente", "Cliente", nullptr, false},
-            {"colRecapito", "Recapito preferenziale", "Recapito", nullptr, false},
-            {"colIndirizzoRes", "Via e numero civico", "IndirizzoRes", nullptr, false},
-            {"colComuneRes", "Comune di residenza", "ComuneRes", nullptr, false},
-            {"colProvRes", "Prov.", "ProvRes", nullptr, false},
-            {"colCapRes", "CAP", "CapRes", nullptr, true},
-            {"colCodFisc", "Codice fiscale", "CodFisc", nullptr, false},
-            {"colPartitaIva", "Partita IVA", "PartitaIva", nullptr, true},
-            {"colSaldati", "Pagamenti saldati", "Saldati", nullptr, true},
-            {"colSospesi", "Pagamenti da effettuare", "Sospesi", nullptr, true},
-            {"colNote", "Note", "Note", nullptr, true},
-        },
-    };
-    return definition;
-}
-
-const Definition &deadlines()
-{
-    static const Definition definition{
-        SchedaScadenza::layout(),
-        {
-            {"colData", "Data scadenza", "Data", nullptr, false},
-            {"colOraApp", "Ora appuntamento", "Ora", nullptr, false},
-            {"colCliente", "Cognome e nome Cliente", "Cliente", nullptr, false},
-            {"colCodFisc", "Codice fiscale", "CodFisc", nullptr, false},
-            {"colRecapito", "Recapito preferenziale", "Recapito", nullptr, false},
-            {"colOggetto", "Oggetto pratica", "Oggetto", nullptr, false},
-            {"colTipologia", "Tipologia", "Tipologia", nullptr, false},
-            {"colProtocollo", "Protocollo n.", "Protocollo", nullptr, false},
-            {"colApertura", "Data apertura", "Apertura", nullptr, false},
-            {"colChiusura", "Data chiusura", "Chiusura", nullptr, false},
-            {"colStato", "Stato avanzamento", "Stato", nullptr, false},
-            {"colConsulente", "Consulente o curatore", "Consulente", nullptr, false},
-            {"colDettagli", "Causale scadenza", "Dettagli", nullptr, false},
-            {"colOfficina", "Modalità di pagamento", "Officina", nullptr, true},
-            {"colCosto", "Importo in euro", "Costo", nullptr, true},
-            {"colContatto", "Estremi ricevuta", "Contatto", nullptr, true},
-            {"colDaConfermare", "Appuntamento da confermare", "DaConfermare", nullptr, true},
-            {"colEffettuata", "Pagamento effettuato", "Effettuata", nullptr, true},
-            {"colNote", "Note", "Note", nullptr, false},
-        },
-    };
-    return definition;
-}
 
 TextGrid load(const QString &fileName, const Definition &definition)
 {

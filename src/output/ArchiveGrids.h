@@ -1,7 +1,7 @@
 #pragma once
-// The grids of the three archive export screens: which field of the record
-// each column shows, its header on screen, whether the user may edit it, and
-// the reading of a whole archive into a grid.
+// An archive export grid: which field of the record each column shows, its
+// header on screen, whether the user may edit it, and the reading of a whole
+// archive into a grid. Each archive defines its own grid.
 
 #include "output/TextGrid.h"
 #include "storage/RecordLayout.h"
@@ -24,10 +24,6 @@ struct Definition {
     const RecordLayout &layout;
     std::vector<Column> columns; // grid columns 1..N; column 0 is the row number
 };
-
-const Definition &clients();
-const Definition &cases();
-const Definition &deadlines();
 
 // Every record of the archive (a name inside the data folder), one row each
 // in file order; each field trimmed. A missing archive is created empty; an

@@ -2,9 +2,6 @@
 
 namespace dossiera::ExportHelp {
 
-namespace {
-
-// The three topics differ only in their title and in what is exported.
 HelpTopic exportTopic(const QString &title, const QString &records)
 {
     return {
@@ -20,27 +17,6 @@ HelpTopic exportTopic(const QString &title, const QString &records)
                            "che si preferiscono."),
         },
     };
-}
-
-} // namespace
-
-HelpTopic clientsTopic()
-{
-    return exportTopic(QStringLiteral("Esportazione archivio Clienti in Microsoft Excel."),
-                       QStringLiteral("i dati anagrafici di tutti i Clienti in archivio"));
-}
-
-HelpTopic casesTopic()
-{
-    return exportTopic(QStringLiteral("Esportazione archivio pratiche in Microsoft Excel."),
-                       QStringLiteral("tutte le pratiche in archivio"));
-}
-
-HelpTopic diaryTopic()
-{
-    return exportTopic(
-        QStringLiteral("Esportazione archivio scadenze e appuntamenti in Microsoft Excel."),
-        QStringLiteral("tutte le scadenze e gli appuntamenti di un anno solare"));
 }
 
 } // namespace dossiera::ExportHelp

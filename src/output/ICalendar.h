@@ -1,16 +1,17 @@
 #pragma once
-// The diary as an iCalendar file (RFC 5545), for calendar programs and
-// phones: one event per deadline at its day and time, half an hour long,
-// with its alarm the deadline's notice days before. Each event's UID is made
-// of the year and the record's position, so importing the file again updates
-// the events instead of doubling them. UTF-8, lines ending in CRLF and folded
-// at 75 octets.
+// An iCalendar file (RFC 5545) for calendar programs and phones, written
+// from plain events: each at a day and time of Europe/Rome, with a stable UID
+// (importing the file again updates the events instead of doubling them) and
+// an optional alarm some days before. UTF-8, lines ending in CRLF and folded
+// at 75 octets. What an event says is the caller's business.
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 #include <QStringView>
+
+#include <optional>
 
 namespace dossiera::ICalendar {
 
@@ -20,21 +21,31 @@ QByteArray escapeText(QStringView text);
 // (continuations start with a blank) without splitting a UTF-8 character.
 QByteArray foldedLine(QByteArrayView line);
 
+// One event, as plain values.
+struct Event {
+    QByteArray uid;           // unique and the same at every export
+    QDate date;               // local time in Europe/Rome
+    QTime time;
+    int minutes = 30;         // how long it lasts
+    QString summary;
+    QString description;      // empty: none
+    bool tentative = false;   // STATUS:TENTATIVE, otherwise CONFIRMED
+    QString category;         // empty: none
+    std::optional<int> alarmDaysBefore; // none: no alarm
+    QString alarmText;
+};
+
 class Writer {
 public:
     // stamp: the time of the export (DTSTAMP), local time.
     explicit Writer(const QDateTime &stamp);
 
-    // Adds the deadline stored in record (1328 bytes) at 1-based position of
-    // the year's file. A record whose date does not exist or whose time is
-    // not a valid time is left out (and counted); returns whether it was added.
-    bool add(const char *record, int year, int position);
+    void add(const Event &event);
 
     // The whole calendar.
     QByteArray finish() const;
 
     int events() const { return m_events; }
-    int leftOut() const { return m_leftOut; }
 
 private:
     void line(const QByteArray &text);
@@ -42,17 +53,6 @@ private:
     QByteArray m_stamp;
     QByteArray m_body;
     int m_events = 0;
-    int m_leftOut = 0;
 };
-
-struct YearCalendar {
-    bool read = false; // false when the year file could not be read
-    QByteArray bytes;
-    int events = 0;
-    int leftOut = 0;
-};
-
-// Every deadline of a year file (a name inside the data folder, "2026.sca").
-YearCalendar fromYearFile(const QString &yearFileName, const QDateTime &stamp);
 
 } // namespace dossiera::ICalendar

@@ -16,23 +16,6 @@ QString two(int n)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-// A piece of a row's value: fixed text, the trimmed text of a control, or
-// "Sì"/"No" for a check box.
-struct Piece {
-    enum class Kind { Fixed, Control, Tick };
-    Kind kind;
-    const char *text;
-};
-
-constexpr Piece fixed(const char *text) { return {Piece::Kind::Fixed, text}; }
-constexpr Piece box(const char *name) { return {Piece::Kind::Control, name}; }
-constexpr Piece tick(const char *name) { return {Piece::Kind::Tick, name}; }
-
-struct Row {
-    const char *label;
-    std::vector<Piece> value;
-};
-
 QString valueOf(const std::vector<Piece> &pieces, const ControlValues &screen)
 {
     QString value;
@@ -53,107 +36,6 @@ QString valueOf(const std::vector<Piece> &pieces, const ControlValues &screen)
     return value;
 }
 
-const Row kClientRows[] = {
-    {"Cognome e nome:", {box("txtCliente")}},
-    {"Data di nascita:", {box("txtDataNasc")}},
-    {"Comune di nascita:", {box("txtComuneNasc"), fixed(" "), box("txtProvNasc")}},
-    {"Sesso:", {box("txtSesso")}},
-    {"Recapito preferenziale:", {box("txtRecapito")}},
-    {"Indirizzo di residenza:", {box("txtIndirizzoRes")}},
-    {"Comune di residenza:", {box("txtComuneRes"), fixed(" "), box("txtProvRes")}},
-    {"Modalità pagamento:", {box("txtEstremi")}},
-    {"Tel. casa:", {box("txtTelCasa")}},
-    {"Tel. ufficio:", {box("txtTelUff")}},
-    {"Tel. cellulare:", {box("txtTelCel")}},
-    {"Fax:", {box("txtFax")}},
-    {"E-mail:", {box("txtEmail")}},
-    {"Codice fiscale:", {box("txtCodFisc")}},
-    {"Partita IVA:", {box("txtPartitaIva")}},
-    {"Carta di credito:",
-     {fixed("N. "), box("txtCarta"), fixed("  -  Scadenza: "), box("txtScadeCarta")}},
-    {"IBAN:", {box("txtIban")}},
-    {"Estremi documento:", {box("txtDocumento")}},
-    {"Occupazione:", {box("txtOccupazione")}},
-    {"Titoli e qualifiche:", {box("txtTitoli")}},
-    {"Prodotti e servizi:", {box("txtProdotti")}},
-    {"Zona di appartenenza:", {box("txtZona")}},
-    {"Questioni in sospeso:", {box("txtQuestioni")}},
-    {"Note:", {box("txtNote")}},
-};
-
-const Row kCaseRows[] = {
-    {"Oggetto pratica:", {box("txtOggetto")}},
-    {"Tipologia:", {box("txtTipologia")}},
-    {"Protocollo n.", {box("txtProtocollo")}},
-    {"Data apertura:", {box("txtApertura")}},
-    {"Data chiusura:", {box("txtChiusura")}},
-    {"Stato avanzamento:", {box("txtStato")}},
-    {"Documenti principali:", {box("txtDocumenti")}},
-    {"Uffici interessati:", {box("txtUffici")}},
-    {"Cliente:", {box("txtCliente")}},
-    {"Recapito preferenziale:", {box("txtRecapito")}},
-    {"Via e numero civico:", {box("txtIndirizzoRes")}},
-    {"Comune di residenza:", {box("txtComuneRes")}},
-    {"Provincia:", {box("txtProvRes")}},
-    {"CAP:", {box("txtCapRes")}},
-    {"Codice fiscale:", {box("txtCodFisc")}},
-    {"Partita IVA:", {fixed("N. "), box("txtPartitaIva")}},
-    {"Pagamenti saldati:", {box("txtSaldati")}},
-    {"Pagamenti da effettuare:", {box("txtSospesi")}},
-    {"Note:", {box("txtNote")}},
-    {"Documento associato 1:", {box("lblDoc01")}},
-    {"Documento associato 2:", {box("lblDoc02")}},
-    {"Documento associato 3:", {box("lblDoc03")}},
-    {"Documento associato 4:", {box("lblDoc04")}},
-    {"Documento associato 5:", {box("lblDoc05")}},
-};
-
-const Row kDeadlineRows[] = {
-    {"Data scadenza:", {box("txtGiorno"), fixed(" "), box("txtMese"), fixed(" "), box("lblAnno")}},
-    {"Ora appuntamento:", {box("txtOreApp"), fixed(":"), box("txtMinutiApp")}},
-    {"Giorni preavviso:", {box("txtAvviso")}},
-    {"Cognome e nome Cliente:", {box("txtCliente")}},
-    {"Codice fiscale:", {box("txtCodFisc")}},
-    {"Recapito preferenziale:", {box("txtRecapito")}},
-    {"Oggetto pratica:", {box("txtOggetto")}},
-    {"Tipologia:", {box("txtTipologia")}},
-    {"Protocollo n.", {box("txtProtocollo")}},
-    {"Data apertura:", {box("txtApertura")}},
-    {"Data chiusura:", {box("txtChiusura")}},
-    {"Stato avanzamento:", {box("txtStato")}},
-    {"Consulente o curatore:", {box("txtConsulente")}},
-    {"Causale scadenza:", {box("txtDettagli")}},
-    {"Modalità di pagamento:", {box("txtOfficina")}},
-    {"Importo in euro:", {box("txtCosto")}},
-    {"Estremi ricevuta:", {box("txtContatto")}},
-    {"Note:", {box("txtNote")}},
-    {"Appuntamento da confermare:", {tick("chkDaConfermare")}},
-    {"Pagamento effettuato:", {tick("chkEffettuata")}},
-    {" ", {fixed(" ")}},
-    {" ", {fixed(" ")}},
-    {" ", {fixed(" ")}},
-    {" ", {fixed(" ")}},
-};
-
-struct CardKind {
-    const char *reportName;
-    const char *title;
-    const Row *rows;
-};
-
-CardKind kindOf(Card card)
-{
-    switch (card) {
-    case Card::Client:
-        return {"Scheda Cliente", "SCHEDA ANAGRAFICA CLIENTE", kClientRows};
-    case Card::Case:
-        return {"Scheda pratica", "SCHEDA DETTAGLI PRATICA", kCaseRows};
-    case Card::Deadline:
-        break;
-    }
-    return {"Scheda scadenzario", "SCHEDA SCADENZA / APPUNTAMENTO", kDeadlineRows};
-}
-
 void setText(Report &report, const QString &object, const QString &text)
 {
     ReportObject *o = report.findObject(object);
@@ -169,20 +51,29 @@ QString footer(const QDateTime &printedAt)
         + QStringLiteral(" alle ore ") + printedAt.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
-Report card(Card card, const ControlValues &screen, const QDateTime &printedAt)
+Report card(const CardValues &values, const QDateTime &printedAt)
 {
-    const CardKind kind = kindOf(card);
-    Report report = ReportTemplates::card(QString::fromUtf8(kind.reportName));
+    Q_ASSERT(values.rows.size() == kCardRows);
+    Report report = ReportTemplates::card(values.reportName);
     report.setOrientation(Report::Orientation::Portrait);
-    setText(report, QStringLiteral("txtTitolo"), QString::fromUtf8(kind.title));
+    setText(report, QStringLiteral("txtTitolo"), values.title);
     // Every row is set, empty or not: rows never move up or vanish.
-    for (int n = 1; n <= 24; ++n) {
-        const Row &row = kind.rows[n - 1];
-        setText(report, QStringLiteral("titCampo") + two(n), QString::fromUtf8(row.label));
-        setText(report, QStringLiteral("txtCampo") + two(n), valueOf(row.value, screen));
+    for (int n = 1; n <= kCardRows; ++n) {
+        const CardRow &row = values.rows.at(n - 1);
+        setText(report, QStringLiteral("titCampo") + two(n), row.label);
+        setText(report, QStringLiteral("txtCampo") + two(n), row.value);
     }
     setText(report, QStringLiteral("txtCalce"), footer(printedAt));
     return report;
+}
+
+CardValues readCard(const char *reportName, const char *title, std::span<const RowSource> rows,
+                    const ControlValues &screen)
+{
+    CardValues values{QString::fromUtf8(reportName), QString::fromUtf8(title), {}};
+    for (const RowSource &row : rows)
+        values.rows.append({QString::fromUtf8(row.label), valueOf(row.value, screen)});
+    return values;
 }
 
 Report documentList(const ControlValues &caseScreen, const ControlValues &dialog,

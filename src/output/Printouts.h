@@ -1,14 +1,17 @@
 #pragma once
-// What each printout puts into its template: the rows of the client, case
-// and deadline cards, the document list of a case, the footer with the
-// moment of printing, the list printouts of the list screens, and the
-// messages of printing and of the PDF card.
+// What each printout puts into its template: a card's rows as its archive
+// hands them, the document list of a case, the footer with the moment of
+// printing, the list printouts of the list screens, and the messages of
+// printing and of the PDF card.
 
 #include "output/Report.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+#include <span>
+#include <vector>
 
 namespace dossiera {
 
@@ -24,10 +27,45 @@ public:
 
 namespace Printouts {
 
-enum class Card { Client, Case, Deadline };
+// A card is A4 portrait with this many rows of label and value.
+inline constexpr int kCardRows = 24;
 
-// A card filled from its screen's controls: title, 24 rows, footer.
-Report card(Card card, const ControlValues &screen, const QDateTime &printedAt);
+struct CardRow {
+    QString label;
+    QString value;
+};
+
+// What a card prints: the name of its report, its title and its rows.
+struct CardValues {
+    QString reportName;
+    QString title;
+    QList<CardRow> rows; // kCardRows
+};
+
+// A card: title, rows, and the footer with the moment of printing.
+Report card(const CardValues &values, const QDateTime &printedAt);
+
+// How an archive describes its card as read from its screen: each row a
+// label and a value made of pieces: fixed text, the trimmed text of a
+// control, or "Sì"/"No" for a check box.
+struct Piece {
+    enum class Kind { Fixed, Control, Tick };
+    Kind kind;
+    const char *text; // UTF-8
+};
+
+constexpr Piece fixed(const char *text) { return {Piece::Kind::Fixed, text}; }
+constexpr Piece box(const char *control) { return {Piece::Kind::Control, control}; }
+constexpr Piece tick(const char *control) { return {Piece::Kind::Tick, control}; }
+
+struct RowSource {
+    const char *label; // UTF-8
+    std::vector<Piece> value;
+};
+
+// A card's values read from the screen's controls as they are now.
+CardValues readCard(const char *reportName, const char *title, std::span<const RowSource> rows,
+                    const ControlValues &screen);
 // The document list: the eight case values from the case screen, the 32
 // lines from the document list dialog.
 Report documentList(const ControlValues &caseScreen, const ControlValues &dialog,

@@ -51,15 +51,15 @@ void run(QWidget *owner, const Report &report, Action action)
 
 } // namespace
 
-void card(QWidget *screen, Printouts::Card card, Action action)
+void card(QWidget *screen, CardOf cardOf, Action action)
 {
-    run(screen, Printouts::card(card, WidgetValues(screen), now()), action);
+    run(screen, Printouts::card(cardOf(WidgetValues(screen)), now()), action);
 }
 
-void clientPdf(QWidget *screen)
+void clientPdf(QWidget *screen, CardOf cardOf)
 {
     const QString path = AppPaths::file(Printouts::kPdfFile);
-    const Report report = Printouts::card(Printouts::Card::Client, WidgetValues(screen), now());
+    const Report report = Printouts::card(cardOf(WidgetValues(screen)), now());
     const QByteArray pdf = ReportOutput::pdf(report, Printouts::kPdfTitle);
     errno = 0;
     if (!replaceFile(path, pdf)) {

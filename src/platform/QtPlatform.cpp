@@ -3,7 +3,6 @@
 #include "platform/ShellTarget.h"
 #include "storage/AppPaths.h"
 
-#include <QAbstractButton>
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -59,10 +58,10 @@ void QtMessages::error(QWidget *parent, const QString &text)
 
 bool QtMessages::confirm(QWidget *parent, const QString &text)
 {
+    // The buttons read "Sì" and "No" through Qt's Italian translation,
+    // installed at start-up.
     QMessageBox box(QMessageBox::Question, boxTitle(), displayText(text),
                     QMessageBox::Yes | QMessageBox::No, parent);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("No"));
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -16,10 +16,9 @@
 #include "diary/TfrmExpImminenti.h"
 #include "diary/TfrmExpMensili.h"
 #include "diary/TfrmScadenzario.h"
-#include "output/ExportHelp.h"
-#include "output/TfrmExpClienti.h"
-#include "output/TfrmExpPratiche.h"
-#include "output/TfrmExpScadenzario.h"
+#include "clients/TfrmExpClienti.h"
+#include "cases/TfrmExpPratiche.h"
+#include "diary/TfrmExpScadenzario.h"
 #include "ui/ClickablePicture.h"
 #include "ui/TfrmGuida.h"
 
@@ -161,13 +160,13 @@ void HelpTopicsTest::everyHelpButtonShowsItsTopic_data()
                                   << shown(DiaryHelp::listsTopic());
     QTest::newRow("client export") << "frmExpClienti" << "cmdGuida"
                                    << "Esportazione archivio Clienti in Microsoft Excel."
-                                   << shown(ExportHelp::clientsTopic());
+                                   << shown(ClientHelp::exportTopic());
     QTest::newRow("case export") << "frmExpPratiche" << "cmdGuida"
                                  << "Esportazione archivio pratiche in Microsoft Excel."
-                                 << shown(ExportHelp::casesTopic());
+                                 << shown(CaseHelp::exportTopic());
     QTest::newRow("diary export") << "frmExpScadenzario" << "cmdGuida"
                                   << "Esportazione archivio scadenze e appuntamenti in Microsoft Excel."
-                                  << shown(ExportHelp::diaryTopic());
+                                  << shown(DiaryHelp::exportTopic());
 }
 
 void HelpTopicsTest::everyHelpButtonShowsItsTopic()
@@ -236,9 +235,9 @@ void HelpTopicsTest::topicsHaveTheirParagraphs_data()
     QTest::newRow("cases") << CaseHelp::topic() << 7;
     QTest::newRow("diary") << DiaryHelp::topic() << 9;
     QTest::newRow("lists") << DiaryHelp::listsTopic() << 5;
-    QTest::newRow("export clients") << ExportHelp::clientsTopic() << 3;
-    QTest::newRow("export cases") << ExportHelp::casesTopic() << 3;
-    QTest::newRow("export diary") << ExportHelp::diaryTopic() << 3;
+    QTest::newRow("export clients") << ClientHelp::exportTopic() << 3;
+    QTest::newRow("export cases") << CaseHelp::exportTopic() << 3;
+    QTest::newRow("export diary") << DiaryHelp::exportTopic() << 3;
 }
 
 // Each paragraph is one line that the memo wraps, with something to say.
@@ -294,12 +293,12 @@ void HelpTopicsTest::topicsSayWhatTheyMustSay_data()
     QTest::newRow("lists: date order") << lists << "sempre in ordine di data e ora";
     QTest::newRow("lists: export") << lists << "viene scritto subito in un foglio di calcolo";
     QTest::newRow("export clients: what")
-        << ExportHelp::clientsTopic() << "scrive i dati anagrafici di tutti i Clienti in archivio in un foglio di lavoro";
-    QTest::newRow("export cases: what") << ExportHelp::casesTopic() << "scrive tutte le pratiche in archivio";
+        << ClientHelp::exportTopic() << "scrive i dati anagrafici di tutti i Clienti in archivio in un foglio di lavoro";
+    QTest::newRow("export cases: what") << CaseHelp::exportTopic() << "scrive tutte le pratiche in archivio";
     QTest::newRow("export diary: what")
-        << ExportHelp::diaryTopic() << "scrive tutte le scadenze e gli appuntamenti di un anno solare";
-    QTest::newRow("export: the icon") << ExportHelp::casesTopic() << "fare clic sull'icona del foglio di calcolo";
-    QTest::newRow("export: saved under any name") << ExportHelp::diaryTopic() << "può essere salvato con il nome";
+        << DiaryHelp::exportTopic() << "scrive tutte le scadenze e gli appuntamenti di un anno solare";
+    QTest::newRow("export: the icon") << CaseHelp::exportTopic() << "fare clic sull'icona del foglio di calcolo";
+    QTest::newRow("export: saved under any name") << DiaryHelp::exportTopic() << "può essere salvato con il nome";
 }
 
 void HelpTopicsTest::topicsSayWhatTheyMustSay()

@@ -2,11 +2,13 @@
 // ways back to it and out of the program.
 
 #include "FakePlatform.h"
+#include "ModalHelper.h"
 #include "TempDataDir.h"
 #include "ui/ClickablePicture.h"
 #include "storage/Formats.h"
 #include "app/Screens.h"
 #include "app/Startup.h"
+#include "platform/QtPlatform.h"
 #include "platform/TMisc.h"
 
 #include <QApplication>
@@ -32,6 +34,7 @@ private slots:
     void startMenuFromTheKeyboard();
     void processFormats();
     void standardButtonsSpeakItalian();
+    void confirmationButtonsSpeakItalian();
     void openHandsTheTextToTheShell();
 
 private:
@@ -223,6 +226,23 @@ void StartupTest::standardButtonsSpeakItalian()
     QCOMPARE(shown(QMessageBox::Cancel), QStringLiteral("Annulla"));
     QCOMPARE(shown(QMessageBox::Ok), QStringLiteral("OK"));
     QCOMPARE(QLocale().dateFormat(QLocale::ShortFormat), QStringLiteral("dd/MM/yyyy"));
+}
+
+void StartupTest::confirmationButtonsSpeakItalian()
+{
+    QVERIFY(Startup::prepareProcess());
+    QStringList buttons;
+    whenModal([&buttons](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return;
+        for (QAbstractButton *button : box->buttons())
+            buttons << button->text().remove(u'&');
+        box->button(QMessageBox::Yes)->click();
+    });
+    QVERIFY(QtMessages().confirm(nullptr, QStringLiteral("Procedere?")));
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{QStringLiteral("No"), QStringLiteral("Sì")}));
 }
 
 void StartupTest::openHandsTheTextToTheShell()

@@ -2,8 +2,8 @@
 // diary: filters, the sorted rows, the pick of exactly the row's record, the
 // case import into a deadline, and the failure messages.
 
+#include "ArchiveWindowTest.h"
 #include "FailingSysCalls.h"
-#include "FakePlatform.h"
 #include "ListScreens.h"
 #include "ShowActive.h"
 #include "TempDataDir.h"
@@ -49,39 +49,26 @@ QByteArray caseRecord(const Case &c)
 
 } // namespace
 
-class FindCasesTest : public QObject {
+class FindCasesTest : public ArchiveWindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempDataDir> m_dir;
-    std::unique_ptr<FakePlatform> m_platform;
     std::unique_ptr<TfrmPratica> m_cases;
 
     void writeCases(std::initializer_list<Case> cases)
     {
-        QByteArray file;
-        for (const Case &c : cases)
-            file += caseRecord(c);
-        QVERIFY(m_dir->write(SchedaPratica::fileName(), file));
+        writeArchive(SchedaPratica::fileName(), cases, caseRecord);
     }
 
 private slots:
     void init()
     {
-        m_dir = std::make_unique<TempDataDir>();
-        m_platform = std::make_unique<FakePlatform>();
-        m_cases = std::make_unique<TfrmPratica>();
-        QVERIFY(showActive(m_cases.get()));
+        QVERIFY(openWindow(m_cases));
         writeCases({{"Successione Verdi", "Verdi Anna", true}, {"affitto negozio", "Rossi Mario"},
                     {"Acquisto casa", "VERDI Luigi", true}, {"Divisione", "Bianchi Ugo"},
                     {"Acquisto terreno", "Verdini Rita"}});
     }
-    void cleanup()
-    {
-        m_cases.reset();
-        m_platform.reset();
-        m_dir.reset();
-    }
+    void cleanup() { closeWindow(m_cases); }
 
     void searchWithTwoFiltersListsSortedRows()
     {

@@ -1,6 +1,9 @@
 // The case screen driven as a user drives it: its controls, keys typed into
 // the boxes, the command pictures, and what reaches "Pratiche.pro" and the
 // message layer.
+// Longer than most files on purpose: it is the table of every control and
+// command of one window over one fixture; its siblings tst_frmdettagli and
+// tst_frmcartella already hold the case window's dialogs.
 
 #include "ShowActive.h"
 #include "cases/CaseFile.h"

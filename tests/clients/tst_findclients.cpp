@@ -2,8 +2,8 @@
 // the case window: filters, find in list, the pick of exactly the row's
 // record, the client import into a case, and the failure messages.
 
+#include "ArchiveWindowTest.h"
 #include "FailingSysCalls.h"
-#include "FakePlatform.h"
 #include "ListScreens.h"
 #include "ShowActive.h"
 #include "TempDataDir.h"
@@ -50,38 +50,25 @@ QByteArray clientRecord(const Client &c)
 
 } // namespace
 
-class FindClientsTest : public QObject {
+class FindClientsTest : public ArchiveWindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempDataDir> m_dir;
-    std::unique_ptr<FakePlatform> m_platform;
     std::unique_ptr<TfrmClienti> m_clients;
 
     void writeClients(std::initializer_list<Client> clients)
     {
-        QByteArray file;
-        for (const Client &c : clients)
-            file += clientRecord(c);
-        QVERIFY(m_dir->write(SchedaCliente::fileName(), file));
+        writeArchive(SchedaCliente::fileName(), clients, clientRecord);
     }
 
 private slots:
     void init()
     {
-        m_dir = std::make_unique<TempDataDir>();
-        m_platform = std::make_unique<FakePlatform>();
-        m_clients = std::make_unique<TfrmClienti>();
-        QVERIFY(showActive(m_clients.get()));
+        QVERIFY(openWindow(m_clients));
         writeClients({{"Rossi Mario", "Bologna"}, {"Bianchi Anna", "Bologna"},
                       {"ROSSINI Paolo", "Imola"}, {"De Rossi Luca", "San Lazzaro di Bologna"}});
     }
-    void cleanup()
-    {
-        m_clients.reset();
-        m_platform.reset();
-        m_dir.reset();
-    }
+    void cleanup() { closeWindow(m_clients); }
 
     void searchWithTwoFilters()
     {

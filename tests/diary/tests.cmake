@@ -2,3 +2,15 @@ dossiera_add_test(tst_diaryrules diary/tst_diaryrules.cpp diary/DeadlineFile.h C
 dossiera_add_test(tst_frmscadenzario diary/tst_frmscadenzario.cpp diary/DeadlineFile.h)
 dossiera_add_test(tst_diarylists diary/tst_diarylists.cpp diary/DeadlineFile.h)
 dossiera_add_test(tst_finddeadlines diary/tst_finddeadlines.cpp support/FailingSysCalls.h support/ListScreens.h)
+# The diary as a calendar, read back by libical where it is installed.
+dossiera_add_test(tst_diarycalendar diary/tst_diarycalendar.cpp diary/DeadlineFile.h CORE)
+target_compile_definitions(tst_diarycalendar PRIVATE
+  DOSSIERA_DIARY_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/diary/fixtures")
+find_package(PkgConfig QUIET)
+if(PkgConfig_FOUND)
+  pkg_check_modules(DOSSIERA_LIBICAL QUIET IMPORTED_TARGET libical)
+endif()
+if(DOSSIERA_LIBICAL_FOUND)
+  target_link_libraries(tst_diarycalendar PRIVATE PkgConfig::DOSSIERA_LIBICAL)
+  target_compile_definitions(tst_diarycalendar PRIVATE DOSSIERA_HAVE_LIBICAL)
+endif()

@@ -1,5 +1,8 @@
 // The diary screen driven as a user would, with a fake clock, fake messages
 // and a fake sound player, over a temporary data folder.
+// Longer than most files on purpose: one fixture opens the window and a
+// year for every case, and the cases follow a user from the start panel into
+// the editor, so they stay together rather than being split by panel.
 
 #include "diary/TfrmScadenzario.h"
 

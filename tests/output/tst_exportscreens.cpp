@@ -17,11 +17,11 @@
 #include "diary/TfrmExpImminenti.h"
 #include "diary/TfrmScadenzario.h"
 #include "output/ExportProcedure.h"
-#include "output/ExportSheets.h"
+#include "clients/ClientOutput.h"
 #include "output/TextGridModel.h"
-#include "output/TfrmExpClienti.h"
-#include "output/TfrmExpPratiche.h"
-#include "output/TfrmExpScadenzario.h"
+#include "clients/TfrmExpClienti.h"
+#include "cases/TfrmExpPratiche.h"
+#include "diary/TfrmExpScadenzario.h"
 #include "platform/Platform.h"
 
 #include <QApplication>
@@ -370,7 +370,7 @@ private slots:
         });
         constexpr int rows = 60000;
         int written = 0;
-        const bool done = ExportProcedure::run(&owner, ExportSheets::clients(), rows, [&](int, QByteArray &out) {
+        const bool done = ExportProcedure::run(&owner, ClientOutput::sheet(), rows, [&](int, QByteArray &out) {
             QThread::usleep(200); // a slow row, so that the progress window comes up
             ++written;
             out += "<td>x</td>";

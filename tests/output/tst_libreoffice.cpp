@@ -5,9 +5,9 @@
 #include "RequiredTool.h"
 #include "TempDataDir.h"
 
+#include "clients/ClientOutput.h"
 #include "clients/SchedaCliente.h"
 #include "output/ArchiveGrids.h"
-#include "output/ExportSheets.h"
 #include "output/Spreadsheet.h"
 
 #include <QFile>
@@ -87,14 +87,14 @@ private slots:
             + client({{"Cliente", "  spazi  "}, {"TelCel", "1e5"}, {"Fax", "=1+1"}, {"Email", "0,50"}})
             + client({});
         QVERIFY(dir.write(SchedaCliente::fileName(), archive));
-        TextGrid grid = ArchiveGrids::load(SchedaCliente::fileName(), ArchiveGrids::clients());
+        TextGrid grid = ArchiveGrids::load(SchedaCliente::fileName(), ClientOutput::grid());
         QCOMPARE(grid.rowCount(), 3);
         // Typed into the grid: characters the code page cannot hold, and a line break.
         grid.setText(1, 13, QStringLiteral("00184 Erdős Łódź 😀"));
         grid.setText(2, 24, QStringLiteral("riga 1\r\nriga 2"));
 
         const QString xls = dir.file(QStringLiteral("Clienti.xls"));
-        QCOMPARE(Spreadsheet::write(xls, ExportSheets::clients(), grid.rowCount(), Spreadsheet::rowsOf(grid)),
+        QCOMPARE(Spreadsheet::write(xls, ClientOutput::sheet(), grid.rowCount(), Spreadsheet::rowsOf(grid)),
                  Spreadsheet::Outcome::Written);
 
         QProcess process;
@@ -111,7 +111,7 @@ private slots:
 
         QCOMPARE(rows.size(), 1 + grid.rowCount());
         for (int c = 0; c < 25; ++c)
-            QCOMPARE(rows[0].value(c), ExportSheets::clients().columns[c].title);
+            QCOMPARE(rows[0].value(c), ClientOutput::sheet().columns[c].title);
         for (int r = 0; r < grid.rowCount(); ++r) {
             for (int c = 0; c < grid.columnCount(); ++c) {
                 // Cell texts go out without their surrounding blanks; the

@@ -2,6 +2,9 @@
 // what the printouts write into them, and how a list's lines spread over
 // landscape pages.
 
+#include "cases/CaseOutput.h"
+#include "clients/ClientOutput.h"
+#include "diary/DeadlineOutput.h"
 #include "output/Printouts.h"
 #include "output/Report.h"
 #include "output/ReportTemplates.h"
@@ -181,7 +184,7 @@ void ReportTest::documentListRows()
 void ReportTest::emptyClientCard()
 {
     Controls empty;
-    const Report card = Printouts::card(Printouts::Card::Client, empty, kPrintedAt);
+    const Report card = Printouts::card(ClientOutput::card(empty), kPrintedAt);
     QCOMPARE(card.name(), QStringLiteral("Scheda Cliente"));
     const ReportPage page = card.prepare(kToday).first();
     QCOMPARE(textOn(page, QStringLiteral("txtTitolo")), QStringLiteral("SCHEDA ANAGRAFICA CLIENTE"));
@@ -209,7 +212,7 @@ void ReportTest::clientCardValuesTrimmedAndJoined()
                     {"txtProvNasc", " RM"}, {"txtCarta", "4111111111111111"},
                     {"txtScadeCarta", "12/28"}, {"txtNote", "Łódź → ✓"}};
     const ReportPage page =
-        Printouts::card(Printouts::Card::Client, screen, kPrintedAt).prepare(kToday).first();
+        Printouts::card(ClientOutput::card(screen), kPrintedAt).prepare(kToday).first();
     QCOMPARE(textOn(page, QStringLiteral("txtCampo01")), QStringLiteral("Rossi Mario"));
     QCOMPARE(textOn(page, QStringLiteral("txtCampo03")), QStringLiteral("Roma RM"));
     QCOMPARE(textOn(page, QStringLiteral("txtCampo16")),
@@ -224,7 +227,7 @@ void ReportTest::deadlineCardTicksAndBlankRows()
     screen.texts = {{"txtGiorno", "05"}, {"txtMese", "Marzo"}, {"lblAnno", "2027"},
                     {"txtOreApp", "09"}, {"txtMinutiApp", "30"}};
     screen.ticked = {QStringLiteral("chkDaConfermare")};
-    const Report card = Printouts::card(Printouts::Card::Deadline, screen, kPrintedAt);
+    const Report card = Printouts::card(DeadlineOutput::card(screen), kPrintedAt);
     QCOMPARE(card.name(), QStringLiteral("Scheda scadenzario"));
     const ReportPage page = card.prepare(kToday).first();
     QCOMPARE(textOn(page, QStringLiteral("txtTitolo")), QStringLiteral("SCHEDA SCADENZA / APPUNTAMENTO"));
@@ -244,7 +247,7 @@ void ReportTest::caseCardReadsDocumentLabels()
     Controls screen;
     screen.texts = {{"txtPartitaIva", "01234567890"}, {"lblDoc01", " Atto di citazione "},
                     {"lblDoc05", "Procura"}, {"lblDoc06", "not on the card"}};
-    const Report card = Printouts::card(Printouts::Card::Case, screen, kPrintedAt);
+    const Report card = Printouts::card(CaseOutput::card(screen), kPrintedAt);
     QCOMPARE(card.name(), QStringLiteral("Scheda pratica"));
     const ReportPage page = card.prepare(kToday).first();
     QCOMPARE(textOn(page, QStringLiteral("txtTitolo")), QStringLiteral("SCHEDA DETTAGLI PRATICA"));
@@ -274,7 +277,7 @@ void ReportTest::longValueIsOneCutLine()
     Controls screen;
     screen.texts = {{"txtNote", QString(250, u'W')}};
     const ReportPage page =
-        Printouts::card(Printouts::Card::Client, screen, kPrintedAt).prepare(kToday).first();
+        Printouts::card(ClientOutput::card(screen), kPrintedAt).prepare(kToday).first();
     // One line in the value's own box: the painter cuts it at the right edge.
     const PageItem note = only(page, QStringLiteral("txtCampo24"), Kind::Text);
     QCOMPARE(note.text.size(), 250);
@@ -418,7 +421,7 @@ void ReportTest::typedDatePlaceholderPrintsAsTyped()
     Controls screen;
     screen.texts = {{"txtNote", "vedi [DATE]"}, {"txtCliente", "[DATE]"}};
     const ReportPage card =
-        Printouts::card(Printouts::Card::Client, screen, kPrintedAt).prepare(kToday).first();
+        Printouts::card(ClientOutput::card(screen), kPrintedAt).prepare(kToday).first();
     QCOMPARE(textOn(card, QStringLiteral("txtCampo24")), QStringLiteral("vedi [DATE]"));
     QCOMPARE(textOn(card, QStringLiteral("txtCampo01")), QStringLiteral("[DATE]"));
 

@@ -4,10 +4,12 @@
 #include "FailingSysCalls.h"
 #include "TempDataDir.h"
 
+#include "cases/CaseOutput.h"
 #include "cases/SchedaPratica.h"
+#include "clients/ClientOutput.h"
 #include "clients/SchedaCliente.h"
+#include "diary/DeadlineOutput.h"
 #include "output/ArchiveGrids.h"
-#include "output/ExportSheets.h"
 #include "output/Spreadsheet.h"
 #include "storage/ArchiveFile.h"
 
@@ -157,9 +159,9 @@ private slots:
     void sixSheets()
     {
         QFETCH(int, which);
-        const Spreadsheet::Sheet *sheets[] = {&ExportSheets::clients(), &ExportSheets::cases(),
-                                              &ExportSheets::diary(), &ExportSheets::imminent(),
-                                              &ExportSheets::daily(), &ExportSheets::monthly()};
+        const Spreadsheet::Sheet *sheets[] = {&ClientOutput::sheet(), &CaseOutput::sheet(),
+                                              &DeadlineOutput::sheet(), &DeadlineOutput::imminentSheet(),
+                                              &DeadlineOutput::dailySheet(), &DeadlineOutput::monthlySheet()};
         const Spreadsheet::Sheet &sheet = *sheets[which];
         QTEST(sheet.fileName, "fileName");
         QTEST(sheet.name, "name");
@@ -226,7 +228,7 @@ private slots:
             + record(layout, {{"Cliente", "Verdi"}, {"ProvRes", "RM"}});
         QVERIFY(dir.write(SchedaCliente::fileName(), file));
 
-        const TextGrid grid = ArchiveGrids::load(SchedaCliente::fileName(), ArchiveGrids::clients());
+        const TextGrid grid = ArchiveGrids::load(SchedaCliente::fileName(), ClientOutput::grid());
         QCOMPARE(grid.rowCount(), 3);
         QCOMPARE(grid.columnCount(), 25);
         const QStringList first = rowTexts(grid, 0);
@@ -250,7 +252,7 @@ private slots:
         TempDataDir dir;
         const QByteArray stored = record(SchedaPratica::layout(), {{"Oggetto", "Successione"}, {"CapRes", "184"}});
         QVERIFY(dir.write(SchedaPratica::fileName(), stored));
-        TextGrid grid = ArchiveGrids::load(SchedaPratica::fileName(), ArchiveGrids::cases());
+        TextGrid grid = ArchiveGrids::load(SchedaPratica::fileName(), CaseOutput::grid());
         QCOMPARE(grid.rowCount(), 1);
         grid.setText(0, 14, QStringLiteral("00184 Ő"));
         QCOMPARE(grid.text(0, 14), QStringLiteral("00184 Ő"));
@@ -264,7 +266,7 @@ private slots:
     void missingArchiveIsCreatedEmpty()
     {
         TempDataDir dir;
-        const TextGrid grid = ArchiveGrids::load(SchedaCliente::fileName(), ArchiveGrids::clients());
+        const TextGrid grid = ArchiveGrids::load(SchedaCliente::fileName(), ClientOutput::grid());
         QVERIFY(dir.exists(SchedaCliente::fileName()));
         QCOMPARE(dir.read(SchedaCliente::fileName()).size(), 0);
         // The grid keeps its 10 empty rows, and they are exported.
@@ -273,7 +275,7 @@ private slots:
         for (int row = 0; row < 10; ++row)
             QCOMPARE(rowTexts(grid, row), QStringList(25, QString()));
         const QString path = dir.file(QStringLiteral("Clienti.xls"));
-        QCOMPARE(Spreadsheet::write(path, ExportSheets::clients(), grid.rowCount(), Spreadsheet::rowsOf(grid)),
+        QCOMPARE(Spreadsheet::write(path, ClientOutput::sheet(), grid.rowCount(), Spreadsheet::rowsOf(grid)),
                  Spreadsheet::Outcome::Written);
         const QByteArray written = dir.read(QStringLiteral("Clienti.xls"));
         QCOMPARE(written.count("<tr>"), 11);
@@ -290,7 +292,7 @@ private slots:
         QVERIFY(dir.write(SchedaCliente::fileName(), file));
         FailingSysCalls sys;
         sys.failOn(FailingSysCalls::Call::Pread, 2, EIO);
-        const TextGrid grid = ArchiveGrids::load(SchedaCliente::fileName(), ArchiveGrids::clients());
+        const TextGrid grid = ArchiveGrids::load(SchedaCliente::fileName(), ClientOutput::grid());
         // A row for every record counted; the ones read hold their record,
         // the others stay empty.
         QCOMPARE(grid.rowCount(), 400);

@@ -14,7 +14,7 @@
 #include "checks/TfrmCodFisc.h"
 #include "clients/TfrmAllegaCartella.h"
 #include "clients/TfrmTrovaClienti.h"
-#include "output/TfrmExpClienti.h"
+#include "clients/TfrmExpClienti.h"
 #include "diary/TfrmExpImminenti.h"
 #include "diary/TfrmScadenzario.h"
 #include "platform/Platform.h"

@@ -1,17 +1,17 @@
-#include "output/TfrmExpPratiche.h"
+#include "cases/TfrmExpPratiche.h"
 
+#include "cases/CaseHelp.h"
+#include "cases/CaseOutput.h"
 #include "cases/SchedaPratica.h"
-#include "output/ExportHelp.h"
-#include "output/ExportSheets.h"
 
 namespace dossiera {
 
 TfrmExpPratiche::TfrmExpPratiche(QWidget *parent)
     : ArchiveExportDialog(parent, QStringLiteral("frmExpPratiche"),
                           QStringLiteral(" Esporta archivio pratiche in Microsoft Excel"),
-                          ArchiveGrids::cases(), ExportSheets::cases())
+                          CaseOutput::grid(), CaseOutput::sheet())
 {
-    setHelpTopic(ExportHelp::casesTopic());
+    setHelpTopic(CaseHelp::exportTopic());
 }
 
 QString TfrmExpPratiche::archiveFileName() const

@@ -1,9 +1,9 @@
-#include "output/TfrmExpScadenzario.h"
+#include "diary/TfrmExpScadenzario.h"
 
-#include "output/ExportHelp.h"
+#include "diary/DeadlineOutput.h"
+#include "diary/DiaryCalendar.h"
+#include "diary/DiaryHelp.h"
 #include "output/ExportProcedure.h"
-#include "output/ExportSheets.h"
-#include "output/ICalendar.h"
 #include "platform/Platform.h"
 #include "storage/FileReplace.h"
 
@@ -32,9 +32,9 @@ QString leftOutNote(int leftOut)
 TfrmExpScadenzario::TfrmExpScadenzario(QWidget *parent)
     : ArchiveExportDialog(parent, QStringLiteral("frmExpScadenzario"),
                           QStringLiteral(" Esporta archivio scadenze e appuntamenti"),
-                          ArchiveGrids::deadlines(), ExportSheets::diary())
+                          DeadlineOutput::grid(), DeadlineOutput::sheet())
 {
-    setHelpTopic(ExportHelp::diaryTopic());
+    setHelpTopic(DiaryHelp::exportTopic());
     QToolButton *calendar = addCommandAfterExport(
         QStringLiteral("cmdCalendario"), QStringLiteral("oggi"), QStringLiteral("Esporta calendario"),
         QStringLiteral("Esporta le scadenze e gli appuntamenti dell'anno in un file di calendario "
@@ -61,8 +61,8 @@ void TfrmExpScadenzario::cmdCalendarioClick()
     ExportProcedure::run(this, kCalendarFile, texts, 1,
                          [&](const QString &path, const Spreadsheet::Progress &progress) {
                              const Clock &clock = Platform::clock();
-                             const ICalendar::YearCalendar calendar =
-                                 ICalendar::fromYearFile(m_yearFile, QDateTime(clock.today(), clock.now()));
+                             const DiaryCalendar::YearCalendar calendar =
+                                 DiaryCalendar::fromYearFile(m_yearFile, QDateTime(clock.today(), clock.now()));
                              if (!calendar.read || !replaceFile(path, calendar.bytes))
                                  return Spreadsheet::Outcome::Failed;
                              leftOut = calendar.leftOut;

@@ -1,17 +1,17 @@
-#include "output/TfrmExpClienti.h"
+#include "clients/TfrmExpClienti.h"
 
+#include "clients/ClientHelp.h"
+#include "clients/ClientOutput.h"
 #include "clients/SchedaCliente.h"
-#include "output/ExportHelp.h"
-#include "output/ExportSheets.h"
 
 namespace dossiera {
 
 TfrmExpClienti::TfrmExpClienti(QWidget *parent)
     : ArchiveExportDialog(parent, QStringLiteral("frmExpClienti"),
                           QStringLiteral(" Esporta archivio Clienti in Microsoft Excel"),
-                          ArchiveGrids::clients(), ExportSheets::clients())
+                          ClientOutput::grid(), ClientOutput::sheet())
 {
-    setHelpTopic(ExportHelp::clientsTopic());
+    setHelpTopic(ClientHelp::exportTopic());
 }
 
 QString TfrmExpClienti::archiveFileName() const
