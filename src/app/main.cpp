@@ -15,7 +15,9 @@ int main(int argc, char *argv[])
     dossiera::Startup::prepareProcess();
 
     dossiera::Screens::createAll();
-    dossiera::Screens::find(QStringLiteral("frmPassword"))->show();
+    QWidget *login = dossiera::Screens::find(QStringLiteral("frmPassword"));
+    dossiera::Startup::exitWhenShownIfAsked(login);
+    login->show();
     const int code = app.exec();
     dossiera::Screens::destroyAll();
     return code;
