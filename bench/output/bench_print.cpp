@@ -81,8 +81,9 @@ int barePdf(const QString &file, const QStringList &lines)
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     QPainter painter(&writer);
-    QFont font(QStringLiteral("Courier New"));
+    QFont font(QStringLiteral("Courier New")); // as the report's painter asks for it
     font.setStyleHint(QFont::TypeWriter);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     font.setPointSizeF(8);
     painter.setFont(font);
     const QFontMetricsF metrics(font, &writer);
