@@ -1,3 +1,4 @@
+#include "app/AccessDialogLayout.h"
 #include "app/Screens.h"
 #include "app/Startup.h"
 
@@ -8,7 +9,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dossiera"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/dossiera.svg")));
+    QApplication::setWindowIcon(QIcon(dossiera::AccessDialogLayout::programLogo(128)));
     // The program decides itself when it ends (start menu or login closed).
     QApplication::setQuitOnLastWindowClosed(false);
     // Italian formats and standard dialogs from the first window on.
