@@ -155,7 +155,7 @@ QStringList searchList(const QString &folder, int clients)
 {
     bench::generateClients(folder, clients);
     AppPaths::setDataDir(folder);
-    RowListModel model(QFont(QStringLiteral("Courier New"), 8)); // sorted as the list box shows it
+    RowListModel model(QFont(QStringLiteral("Courier New"), 8)); // as the search screen fills its list
     model.setRows(collectRows(ClientLists::search(SearchFilters())).rows);
     return model.rows().texts();
 }

@@ -132,7 +132,7 @@ public:
     // The next page; call only while !atEnd().
     ReportPage next();
 
-    class Builder;
+    class Builder; // the layout in progress (Report.cpp); Report lets it read the template
 
 private:
     std::unique_ptr<Builder> m_builder;
