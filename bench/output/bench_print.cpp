@@ -199,6 +199,13 @@ Result measure(const QString &folder, int clients, int runs, PdfPrintDialog &dia
 
     Result result;
     result.rising = risingMb(ours);
+    const double allAtOnce = risingMb([&] {
+        Report report = ReportTemplates::list();
+        Printouts::fillList(report, title, lines);
+        const QList<ReportPage> pages = report.prepare(QDate::currentDate());
+    });
+    std::printf("rows %d: laying out every page before painting would hold %.1f MB\n",
+                int(lines.size()), allAtOnce);
     bare();
     std::vector<double> oursTimes, bareTimes;
     for (int i = 0; i < runs; ++i) {
