@@ -199,13 +199,15 @@ Result measure(const QString &folder, int clients, int runs, PdfPrintDialog &dia
 
     Result result;
     result.rising = risingMb(ours);
-    const double allAtOnce = risingMb([&] {
-        Report report = ReportTemplates::list();
-        Printouts::fillList(report, title, lines);
-        const QList<ReportPage> pages = report.prepare(QDate::currentDate());
-    });
-    std::printf("rows %d: laying out every page before painting would hold %.1f MB\n",
-                int(lines.size()), allAtOnce);
+    if (clients == 10000) { // on the large list it would raise the peak measured below
+        const double allAtOnce = risingMb([&] {
+            Report report = ReportTemplates::list();
+            Printouts::fillList(report, title, lines);
+            const QList<ReportPage> pages = report.prepare(QDate::currentDate());
+        });
+        std::printf("rows %d: laying out every page before painting would hold %.1f MB\n",
+                    int(lines.size()), allAtOnce);
+    }
     bare();
     std::vector<double> oursTimes, bareTimes;
     for (int i = 0; i < runs; ++i) {
