@@ -1,13 +1,25 @@
 #include "app/AccessDialogLayout.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 namespace dossiera::AccessDialogLayout {
+
+QPixmap programLogo(int side, qreal pixelRatio)
+{
+    QPixmap logo(QSize(side, side) * pixelRatio);
+    logo.setDevicePixelRatio(pixelRatio);
+    logo.fill(Qt::transparent);
+    QSvgRenderer svg(QStringLiteral(":/icons/dossiera.svg"));
+    QPainter painter(&logo);
+    svg.render(&painter, QRectF(0, 0, side, side)); // the drawing is square
+    return logo;
+}
 
 QPushButton *button(QWidget *parent, const QString &objectName, const QString &text)
 {
@@ -32,7 +44,7 @@ void arrange(QWidget *dialog, QLayout *fields, const QList<QPushButton *> &leftB
 {
     auto *imgLogo = new QLabel(dialog);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setPixmap(QIcon(QStringLiteral(":/icons/dossiera.svg")).pixmap(72, 72));
+    imgLogo->setPixmap(programLogo(72, dialog->devicePixelRatioF()));
     imgLogo->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     auto *top = new QHBoxLayout;

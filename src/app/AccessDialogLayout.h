@@ -3,6 +3,7 @@
 // the left, the password boxes beside it, the buttons along the bottom.
 
 #include <QList>
+#include <QPixmap>
 
 class QLayout;
 class QLineEdit;
@@ -10,6 +11,10 @@ class QPushButton;
 class QWidget;
 
 namespace dossiera::AccessDialogLayout {
+
+// The program's logo, `side` pixels square at the given pixel ratio, drawn
+// straight from its SVG (no icon plugin to load before the first window).
+QPixmap programLogo(int side, qreal pixelRatio = 1.0);
 
 // A button that Enter never presses.
 QPushButton *button(QWidget *parent, const QString &objectName, const QString &text);

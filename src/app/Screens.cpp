@@ -31,6 +31,7 @@
 #include "cases/TfrmExpPratiche.h"
 #include "diary/TfrmExpScadenzario.h"
 #include "ui/TfrmGuida.h"
+#include "storage/Formats.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -42,50 +43,76 @@ namespace dossiera {
 
 namespace {
 
-std::vector<QPointer<QWidget>> g_screens;
+// One long-lived screen: its object name, how to build it, and the instance
+// once built.
+struct Slot {
+    const char *name;
+    std::function<QWidget *()> make;
+    QPointer<QWidget> screen;
+    bool built = false;
+};
+
+std::vector<Slot> g_slots; // empty while the screens do not exist
+bool g_destroying = false;  // nothing is built while the screens go
 int g_terminations = 0;
 
 template <typename T>
-std::function<QWidget *()> make()
+Slot slot(const char *name)
 {
-    return [] { return new T; };
+    return {name, [] { return new T; }, {}, false};
 }
 
-// The start-up order.
-std::vector<std::function<QWidget *()>> factories()
+// The fixed order of the screens.
+std::vector<Slot> screenSlots()
 {
-    return {
-        make<TfrmPassword>(),
-        make<TfrmAvvio>(),
-        make<TfrmAllegaCartella>(),
-        make<TfrmCambiaPassword>(),
-        make<TfrmCarta>(),
-        make<TfrmCodFisc>(),
-        make<TfrmGuida>(),
-        make<TfrmIban>(),
-        make<TfrmInfo>(),
-        make<TfrmPartitaIva>(),
-        make<TfrmSplash>(),
-        make<TfrmExpClienti>(),
-        make<TfrmRicontatta>(),
-        make<TfrmClienti>(),
-        make<TfrmTrovaClienti>(),
-        make<TfrmPratica>(),
-        make<TfrmTrovaPratica>(),
-        make<TfrmUrgenti>(),
-        make<TfrmExpPratiche>(),
-        make<TfrmDettagli>(),
-        make<TfrmScadenzario>(),
-        make<TfrmExpImminenti>(),
-        make<TfrmExpGiornaliere>(),
-        make<TfrmExpMensili>(),
-        make<TfrmExpScadenzario>(),
-        make<TfrmConfermati>(),
-        make<TfrmNonConfermati>(),
-        make<TfrmTrovaScadenzario>(),
-        make<TfrmDaConfermare>(),
-        make<TfrmCartella>(),
-    };
+    std::vector<Slot> all;
+    all.reserve(30);
+    all.push_back(slot<TfrmPassword>("frmPassword"));
+    all.push_back(slot<TfrmAvvio>("frmAvvio"));
+    all.push_back(slot<TfrmAllegaCartella>("frmAllegaCartella"));
+    all.push_back(slot<TfrmCambiaPassword>("frmCambiaPassword"));
+    all.push_back(slot<TfrmCarta>("frmCarta"));
+    all.push_back(slot<TfrmCodFisc>("frmCodFisc"));
+    all.push_back(slot<TfrmGuida>("frmGuida"));
+    all.push_back(slot<TfrmIban>("frmIban"));
+    all.push_back(slot<TfrmInfo>("frmInfo"));
+    all.push_back(slot<TfrmPartitaIva>("frmPartitaIva"));
+    all.push_back(slot<TfrmSplash>("frmSplash"));
+    all.push_back(slot<TfrmExpClienti>("frmExpClienti"));
+    all.push_back(slot<TfrmRicontatta>("frmRicontatta"));
+    all.push_back(slot<TfrmClienti>("frmClienti"));
+    all.push_back(slot<TfrmTrovaClienti>("frmTrovaClienti"));
+    all.push_back(slot<TfrmPratica>("frmPratica"));
+    all.push_back(slot<TfrmTrovaPratica>("frmTrovaPratica"));
+    all.push_back(slot<TfrmUrgenti>("frmUrgenti"));
+    all.push_back(slot<TfrmExpPratiche>("frmExpPratiche"));
+    all.push_back(slot<TfrmDettagli>("frmDettagli"));
+    all.push_back(slot<TfrmScadenzario>("frmScadenzario"));
+    all.push_back(slot<TfrmExpImminenti>("frmExpImminenti"));
+    all.push_back(slot<TfrmExpGiornaliere>("frmExpGiornaliere"));
+    all.push_back(slot<TfrmExpMensili>("frmExpMensili"));
+    all.push_back(slot<TfrmExpScadenzario>("frmExpScadenzario"));
+    all.push_back(slot<TfrmConfermati>("frmConfermati"));
+    all.push_back(slot<TfrmNonConfermati>("frmNonConfermati"));
+    all.push_back(slot<TfrmTrovaScadenzario>("frmTrovaScadenzario"));
+    all.push_back(slot<TfrmDaConfermare>("frmDaConfermare"));
+    all.push_back(slot<TfrmCartella>("frmCartella"));
+    return all;
+}
+
+// The screen of slot i, built on first need. A screen destroyed from outside
+// is not built again: like any other pointer to it, the registry then
+// answers null.
+QWidget *screenAt(std::size_t i)
+{
+    if (!g_slots[i].built && !g_destroying) {
+        g_slots[i].built = true;
+        QWidget *screen = g_slots[i].make();
+        Q_ASSERT_X(screen->objectName() == QLatin1StringView(g_slots[i].name), "Screens",
+                   "a screen's object name differs from its place in the order");
+        g_slots[i].screen = screen; // by index: building may have asked for others
+    }
+    return g_slots[i].screen;
 }
 
 } // namespace
@@ -93,29 +120,33 @@ std::vector<std::function<QWidget *()>> factories()
 void Screens::createAll()
 {
     destroyAll();
+    // The formats hold from start-up, whichever screen is built first.
+    Formats::applyProcessFormats();
     ArchiveWindow::setHandBack([] { showStartMenu(); });
-    for (const auto &create : factories())
-        g_screens.emplace_back(create());
+    g_slots = screenSlots();
+    screenAt(0); // the main window
 }
 
 void Screens::destroyAll()
 {
     // Later screens may refer to earlier ones: destroy in reverse order.
-    for (auto it = g_screens.rbegin(); it != g_screens.rend(); ++it)
-        delete it->data();
-    g_screens.clear();
+    g_destroying = true;
+    for (auto it = g_slots.rbegin(); it != g_slots.rend(); ++it)
+        delete it->screen.data();
+    g_slots.clear();
+    g_destroying = false;
 }
 
 bool Screens::created()
 {
-    return !g_screens.empty();
+    return !g_slots.empty();
 }
 
 QWidget *Screens::find(const QString &objectName)
 {
-    for (const auto &screen : g_screens) {
-        if (screen && screen->objectName() == objectName)
-            return screen;
+    for (std::size_t i = 0; i < g_slots.size(); ++i) {
+        if (objectName == QLatin1StringView(g_slots[i].name))
+            return screenAt(i);
     }
     return nullptr;
 }
@@ -123,8 +154,18 @@ QWidget *Screens::find(const QString &objectName)
 QStringList Screens::order()
 {
     QStringList names;
-    for (const auto &screen : g_screens)
-        names << (screen ? screen->objectName() : QString());
+    for (const Slot &s : g_slots)
+        names << QString::fromLatin1(s.name);
+    return names;
+}
+
+QStringList Screens::built()
+{
+    QStringList names;
+    for (const Slot &s : g_slots) {
+        if (s.built)
+            names << QString::fromLatin1(s.name);
+    }
     return names;
 }
 

@@ -1,3 +1,4 @@
+#include "app/AccessDialogLayout.h"
 #include "app/Screens.h"
 #include "app/Startup.h"
 #include "backup/TfrmStrumenti.h"
@@ -12,14 +13,16 @@ int main(int argc, char *argv[])
         return *status; // a tool ran from the command line, with no window
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dossiera"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/dossiera.svg")));
+    QApplication::setWindowIcon(QIcon(dossiera::AccessDialogLayout::programLogo(128)));
     // The program decides itself when it ends (start menu or login closed).
     QApplication::setQuitOnLastWindowClosed(false);
     // Italian formats and standard dialogs from the first window on.
     dossiera::Startup::prepareProcess();
 
     dossiera::Screens::createAll();
-    dossiera::Screens::find(QStringLiteral("frmPassword"))->show();
+    QWidget *login = dossiera::Screens::find(QStringLiteral("frmPassword"));
+    dossiera::Startup::exitWhenShownIfAsked(login);
+    login->show();
     const int code = app.exec();
     dossiera::TfrmStrumenti::backupAtClose(); // at most once a day, as set on the tools screen
     dossiera::Screens::destroyAll();

@@ -26,27 +26,67 @@ int visibleLines(const ReportObject &o)
     return std::min(o.lineCount(), std::max(1, fit));
 }
 
-// Lays bands and fixed objects out on as many pages as they need.
-class PageBuilder {
+} // namespace
+
+// Lays bands and fixed objects out on as many pages as they need, one page at
+// a time: each step places a band whole, or one line of a band that flows
+// over several pages, and a page is handed out as soon as the next begins.
+class ReportPageSource::Builder {
 public:
-    PageBuilder(const Report &report, const QDate &today, const QList<ReportObject> &fixed)
-        : m_paper(report.paper()), m_margin(report.margin()), m_fixed(fixed),
-          m_date(Formats::date(today))
+    Builder(const Report &report, const QDate &today)
+        : m_paper(report.paper()), m_margin(report.margin()), m_fixed(report.m_objects),
+          m_bands(report.m_bands), m_date(Formats::date(today))
     {
         newPage();
     }
 
-    QList<ReportPage> pages() const { return m_pages; }
+    bool atEnd() const { return m_lastHandedOut; }
+
+    ReportPage next()
+    {
+        while (!m_ready && !m_laidOut)
+            step();
+        if (m_ready) {
+            ReportPage page = std::move(*m_ready);
+            m_ready.reset();
+            return page;
+        }
+        m_lastHandedOut = true; // everything is placed: the page in progress is the last
+        return std::move(m_page);
+    }
+
+private:
+    // A data band's longest text, flowing down line by line.
+    struct Flow {
+        const ReportBand *band = nullptr;
+        const ReportObject *text = nullptr;
+        int lines = 0;
+        int next = 0;          // the line placed by the next step
+        double lineTop = 0;
+        Qt::Alignment across;
+    };
+
+    void step()
+    {
+        if (m_flow.text) {
+            flowLine();
+            return;
+        }
+        if (m_nextBand == m_bands.size()) {
+            m_laidOut = true;
+            return;
+        }
+        place(m_bands.at(m_nextBand++));
+    }
 
     void place(const ReportBand &band)
     {
         if (band.role == ReportBand::Role::Data)
-            flow(band);
+            startFlow(band);
         else
             placeWhole(band);
     }
 
-private:
     // A band that does not split: on the next page when it does not fit.
     void placeWhole(const ReportBand &band)
     {
@@ -58,11 +98,13 @@ private:
     }
 
     double room() const { return m_paper.height() - 2 * m_margin; }
-    ReportPage &page() { return m_pages.last(); }
 
     void newPage()
     {
-        m_pages.append(ReportPage{m_paper, m_margin, {}});
+        if (m_started)
+            m_ready = std::move(m_page);
+        m_started = true;
+        m_page = ReportPage{m_paper, m_margin, {}};
         m_y = 0;
         for (const ReportObject &o : m_fixed)
             put(o, QPointF(0, 0));
@@ -87,7 +129,7 @@ private:
         it.rect = slot.adjusted(kPadding, 0, -kPadding, 0);
         it.text = o.expandsDate ? QString(text).replace(QLatin1StringView("[DATE]"), m_date) : text;
         it.alignment = alignment;
-        page().items.append(it);
+        m_page.items.append(it);
     }
 
     // An object whole, at `origin`.
@@ -98,13 +140,13 @@ private:
         case ReportObject::Kind::Picture: {
             PageItem it = item(PageItem::Kind::Picture, o, box);
             it.picture = o.picture;
-            page().items.append(it);
+            m_page.items.append(it);
             return;
         }
         case ReportObject::Kind::Line: {
             PageItem it = item(PageItem::Kind::Line, o, box);
             it.line = QLineF(box.topLeft(), box.topRight());
-            page().items.append(it);
+            m_page.items.append(it);
             return;
         }
         case ReportObject::Kind::Text:
@@ -113,7 +155,7 @@ private:
         if (o.fill) {
             PageItem it = item(PageItem::Kind::Fill, o, box);
             it.colour = *o.fill;
-            page().items.append(it);
+            m_page.items.append(it);
         }
         const int n = visibleLines(o);
         if (n == 1) {
@@ -134,7 +176,7 @@ private:
     // A data band may continue on the following pages: the lines of its
     // longest text flow down, breaking between two lines; its other objects
     // go with its first part.
-    void flow(const ReportBand &band)
+    void startFlow(const ReportBand &band)
     {
         const ReportObject *flowing = nullptr;
         for (const ReportObject &o : band.objects) {
@@ -150,39 +192,67 @@ private:
             if (&o != flowing)
                 put(o, QPointF(0, m_y));
         }
-        const ReportObject &o = *flowing;
+        m_flow = Flow{&band, flowing, visibleLines(*flowing), 0, m_y + flowing->box.top(),
+                      (flowing->alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter};
+    }
+
+    void flowLine()
+    {
+        const ReportObject &o = *m_flow.text;
         const double pitch = o.pitch();
-        const int n = visibleLines(o);
-        const Qt::Alignment across = (o.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
-        double lineTop = m_y + o.box.top();
-        for (int i = 0; i < n; ++i) {
-            if (lineTop + pitch > room() + kSlack && lineTop > kSlack) {
-                newPage();
-                lineTop = 0;
-            }
-            const QRectF slot(o.box.left(), lineTop, o.box.width(), pitch);
-            if (o.fill) {
-                PageItem it = item(PageItem::Kind::Fill, o, slot);
-                it.colour = *o.fill;
-                page().items.append(it);
-            }
-            addText(o, slot, slot, o.lines().at(i), across);
-            lineTop += pitch;
+        if (m_flow.lineTop + pitch > room() + kSlack && m_flow.lineTop > kSlack) {
+            newPage();
+            m_flow.lineTop = 0;
         }
+        const QRectF slot(o.box.left(), m_flow.lineTop, o.box.width(), pitch);
+        if (o.fill) {
+            PageItem it = item(PageItem::Kind::Fill, o, slot);
+            it.colour = *o.fill;
+            m_page.items.append(it);
+        }
+        addText(o, slot, slot, o.lines().at(m_flow.next), m_flow.across);
+        m_flow.lineTop += pitch;
+        if (++m_flow.next < m_flow.lines)
+            return;
         // What the band holds below its text follows the last line.
-        const double below = band.heightMm - (o.box.top() + n * pitch);
-        m_y = std::min(lineTop + std::max(0.0, below), room());
+        const double below = m_flow.band->heightMm - (o.box.top() + m_flow.lines * pitch);
+        m_y = std::min(m_flow.lineTop + std::max(0.0, below), room());
+        m_flow = Flow{};
     }
 
     QSizeF m_paper;
     double m_margin;
     const QList<ReportObject> &m_fixed;
+    const QList<ReportBand> &m_bands;
     QString m_date;
-    QList<ReportPage> m_pages;
+    qsizetype m_nextBand = 0;
+    Flow m_flow;
+    ReportPage m_page;                 // the page in progress
+    std::optional<ReportPage> m_ready; // a finished page not handed out yet
     double m_y = 0;
+    bool m_started = false;
+    bool m_laidOut = false;
+    bool m_lastHandedOut = false;
 };
 
-} // namespace
+ReportPageSource::ReportPageSource(const Report &report, const QDate &today)
+    : m_builder(std::make_unique<Builder>(report, today))
+{
+}
+
+ReportPageSource::ReportPageSource(ReportPageSource &&) noexcept = default;
+ReportPageSource &ReportPageSource::operator=(ReportPageSource &&) noexcept = default;
+ReportPageSource::~ReportPageSource() = default;
+
+bool ReportPageSource::atEnd() const
+{
+    return m_builder->atEnd();
+}
+
+ReportPage ReportPageSource::next()
+{
+    return m_builder->next();
+}
 
 void ReportObject::setText(const QString &text)
 {
@@ -254,10 +324,10 @@ ReportBand *Report::findBand(const QString &name)
 
 QList<ReportPage> Report::prepare(const QDate &today) const
 {
-    PageBuilder builder(*this, today, m_objects);
-    for (const ReportBand &band : m_bands)
-        builder.place(band);
-    return builder.pages();
+    QList<ReportPage> all;
+    for (ReportPageSource source = pages(today); !source.atEnd();)
+        all.append(source.next());
+    return all;
 }
 
 } // namespace dossiera

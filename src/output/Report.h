@@ -3,9 +3,10 @@
 // optionally stacked in bands, and the laying out of its pages. Everything is
 // in millimetres from the top-left corner of the page's printable area (inside
 // the margins); heights handed in and out by the program's printouts are in
-// units of 1/96 inch. No painting happens here: prepare() turns the template
-// into pages of positioned items, which the GUI paints on a printer, a
-// preview or a PDF file.
+// units of 1/96 inch. No painting happens here: the template becomes pages of
+// positioned items, laid out one at a time (ReportPageSource), which the GUI
+// paints on a printer, a preview or a PDF file as they come, so that a list of
+// any length holds one page in memory.
 
 #include <QDate>
 #include <QLineF>
@@ -15,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace dossiera {
@@ -116,6 +118,30 @@ struct ReportPage {
     QList<PageItem> itemsOf(const QString &object, PageItem::Kind kind) const;
 };
 
+class Report;
+
+// The pages of a report, laid out one at a time when asked for. A page is
+// complete when handed out and the source keeps none of them. The report
+// must outlive the source and stay unchanged while it is read.
+class ReportPageSource {
+public:
+    ReportPageSource(const Report &report, const QDate &today);
+    ReportPageSource(ReportPageSource &&) noexcept;
+    ReportPageSource &operator=(ReportPageSource &&) noexcept;
+    ~ReportPageSource();
+
+    // True once the last page has been handed out (a report has at least
+    // one page).
+    bool atEnd() const;
+    // The next page; call only while !atEnd().
+    ReportPage next();
+
+    class Builder; // the layout in progress (Report.cpp); Report lets it read the template
+
+private:
+    std::unique_ptr<Builder> m_builder;
+};
+
 class Report {
 public:
     enum class Orientation { Portrait, Landscape };
@@ -139,11 +165,16 @@ public:
     const ReportObject *findObject(const QString &name) const;
     ReportBand *findBand(const QString &name);
 
-    // Lays the pages out from scratch. "[DATE]" in the text of an object that
-    // expands it becomes `today` as "dd/mm/yyyy".
+    // Lays the pages out from scratch, one at a time as they are read.
+    // "[DATE]" in the text of an object that expands it becomes `today` as
+    // "dd/mm/yyyy".
+    ReportPageSource pages(const QDate &today) const { return ReportPageSource(*this, today); }
+    // All the pages at once (cards, short lists, tests).
     QList<ReportPage> prepare(const QDate &today) const;
 
 private:
+    friend class ReportPageSource::Builder;
+
     QString m_name;
     Orientation m_orientation = Orientation::Portrait;
     double m_margin = 10;

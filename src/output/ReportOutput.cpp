@@ -19,9 +19,10 @@ namespace dossiera::ReportOutput {
 
 namespace {
 
-QList<ReportPage> pagesOf(const Report &report)
+// The pages, laid out one at a time as they are painted.
+ReportPageSource pagesOf(const Report &report)
 {
-    return report.prepare(Platform::clock().today());
+    return report.pages(Platform::clock().today());
 }
 
 QString escapedXml(const QString &text)
@@ -54,7 +55,7 @@ QByteArray metadata(const QString &title, const QString &subject)
 }
 
 // Printing a filled printer: Italian messages for what the system refuses.
-void printOn(QWidget *owner, QPrinter &printer, const QList<ReportPage> &pages)
+void printOn(QWidget *owner, QPrinter &printer, ReportPageSource pages)
 {
     // Without any printer Qt falls back to a PDF file; with no file named
     // either, there is nowhere to print to.
@@ -121,11 +122,16 @@ void preview(QWidget *owner, const Report &report)
 {
     QPrinter printer(QPrinter::HighResolution);
     ReportPainter::setUpPrinter(&printer, report);
-    const QList<ReportPage> pages = pagesOf(report);
     QPrintPreviewDialog dialog(&printer, owner);
     dialog.setWindowTitle(report.name());
+    // Laid out afresh, page by page, each time the preview asks; the date
+    // is the day the preview opened.
+    const QDate today = Platform::clock().today();
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&pages](QPrinter *target) { ReportPainter::paint(target, pages); });
+                     [&report, today](QPrinter *target) {
+                         ReportPageSource pages = report.pages(today);
+                         ReportPainter::paint(target, pages);
+                     });
     if (owner && owner->screen()) // room for a whole page at 100 %
         dialog.resize(owner->screen()->availableGeometry().size() * 0.85);
     fitPreviewCommands(dialog, owner, report);
@@ -147,7 +153,8 @@ QByteArray pdf(const Report &report, const QString &subject)
         writer.setDocumentXmpMetadata(metadata(subject, subject));
         writer.setResolution(600);
         ReportPainter::setUpPage(&writer, report);
-        ReportPainter::paint(&writer, pagesOf(report));
+        ReportPageSource pages = pagesOf(report);
+        ReportPainter::paint(&writer, pages);
     }
     return buffer.data();
 }

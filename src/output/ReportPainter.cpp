@@ -11,6 +11,8 @@
 #include <QPrinter>
 #include <QSvgRenderer>
 
+#include <optional>
+
 namespace dossiera::ReportPainter {
 
 namespace {
@@ -67,6 +69,21 @@ private:
     double m_margin;
 };
 
+// True when no glyph of the font is wide enough to push the text past
+// `width`, without shaping it: its characters are all Latin-1, which the
+// fonts of the templates hold themselves (no fallback font, whose glyphs
+// could be wider), and even the widest glyph repeated fits.
+bool surelyFits(const QString &text, const QFontMetricsF &metrics, double width)
+{
+    if (text.size() * metrics.maxWidth() > width)
+        return false;
+    for (const QChar c : text) {
+        if (c.unicode() > 0xFF)
+            return false;
+    }
+    return true;
+}
+
 void paintPicture(QPainter &painter, const QRectF &box, const QString &picture)
 {
     QSvgRenderer svg(picture);
@@ -80,17 +97,55 @@ void paintPicture(QPainter &painter, const QRectF &box, const QString &picture)
     svg.render(&painter, target);
 }
 
-void paintText(QPainter &painter, const PageItem &item, const QRectF &rect)
-{
-    painter.setFont(fontOf(item.font));
-    painter.setPen(colourOf(item.colour));
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    const QString shown = cutToWidth(item.text, metrics, rect.width());
-    painter.drawText(rect, int(item.alignment) | Qt::TextSingleLine | Qt::TextDontClip, shown);
-}
+// Texts on one device. Consecutive items mostly share their font and colour
+// (the lines of a list): the font, its metrics and the pen change only when
+// an item asks for another.
+class TextPen {
+public:
+    explicit TextPen(QPainter &painter) : m_painter(painter) {}
+
+    void paint(const PageItem &item, const QRectF &rect)
+    {
+        use(item.font, item.colour);
+        const QString shown = cutToWidth(item.text, *m_metrics, rect.width());
+        if ((item.alignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft
+            && (item.alignment & Qt::AlignVertical_Mask) == Qt::AlignVCenter) {
+            // A plain line: its baseline straight from the metrics, as the
+            // centred single line of the general path below puts it.
+            const double top = rect.top() + (rect.height() - m_metrics->height()) / 2;
+            m_painter.drawText(QPointF(rect.left(), top + m_metrics->ascent()), shown);
+            return;
+        }
+        m_painter.drawText(rect, int(item.alignment) | Qt::TextSingleLine | Qt::TextDontClip, shown);
+    }
+
+    // Something else has set the painter's pen.
+    void penChanged() { m_colour.reset(); }
+
+private:
+    void use(const ReportFont &font, quint32 colour)
+    {
+        if (!m_metrics || font.family != m_font.family || font.points != m_font.points
+            || font.bold != m_font.bold) {
+            m_font = font;
+            m_painter.setFont(fontOf(font));
+            m_metrics.emplace(m_painter.font(), m_painter.device());
+        }
+        if (!m_colour || *m_colour != colour) {
+            m_colour = colour;
+            m_painter.setPen(colourOf(colour));
+        }
+    }
+
+    QPainter &m_painter;
+    ReportFont m_font;
+    std::optional<QFontMetricsF> m_metrics;
+    std::optional<quint32> m_colour;
+};
 
 void paintPage(QPainter &painter, const ReportPage &page, const Scale &scale)
 {
+    TextPen text(painter);
     for (const PageItem &item : page.items) {
         switch (item.kind) {
         case PageItem::Kind::Fill:
@@ -98,16 +153,42 @@ void paintPage(QPainter &painter, const ReportPage &page, const Scale &scale)
             break;
         case PageItem::Kind::Line:
             painter.setPen(QPen(colourOf(item.colour), scale.length(kRuleWidthMm)));
+            text.penChanged();
             painter.drawLine(QLineF(scale.point(item.line.p1()), scale.point(item.line.p2())));
             break;
         case PageItem::Kind::Picture:
             paintPicture(painter, scale.rect(item.box), item.picture);
+            text.penChanged();
             break;
         case PageItem::Kind::Text:
-            paintText(painter, item, scale.rect(item.rect));
+            text.paint(item, scale.rect(item.rect));
             break;
         }
     }
+}
+
+// Paints the pages that `nextPage` hands out until it has none left.
+template <typename NextPage>
+bool paintPages(QPagedPaintDevice *device, NextPage nextPage)
+{
+    QPainter painter;
+    if (!painter.begin(device))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    bool ok = true;
+    bool first = true;
+    while (ok) {
+        const std::optional<ReportPage> page = nextPage();
+        if (!page)
+            break;
+        if (!first)
+            ok = device->newPage();
+        first = false;
+        if (ok)
+            paintPage(painter, *page, Scale(device, page->margin));
+    }
+    return painter.end() && ok;
 }
 
 } // namespace
@@ -126,26 +207,28 @@ void setUpPrinter(QPrinter *printer, const Report &report)
     printer->setPrintRange(QPrinter::AllPages);
 }
 
+bool paint(QPagedPaintDevice *device, ReportPageSource &pages)
+{
+    return paintPages(device, [&pages]() -> std::optional<ReportPage> {
+        if (pages.atEnd())
+            return std::nullopt;
+        return pages.next();
+    });
+}
+
 bool paint(QPagedPaintDevice *device, const QList<ReportPage> &pages)
 {
-    QPainter painter;
-    if (!painter.begin(device))
-        return false;
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    bool ok = true;
-    for (qsizetype i = 0; i < pages.size() && ok; ++i) {
-        if (i > 0)
-            ok = device->newPage();
-        if (ok)
-            paintPage(painter, pages.at(i), Scale(device, pages.at(i).margin));
-    }
-    return painter.end() && ok;
+    qsizetype next = 0;
+    return paintPages(device, [&pages, &next]() -> std::optional<ReportPage> {
+        if (next == pages.size())
+            return std::nullopt;
+        return pages.at(next++);
+    });
 }
 
 QString cutToWidth(const QString &text, const QFontMetricsF &metrics, double width)
 {
-    if (metrics.horizontalAdvance(text) <= width)
+    if (surelyFits(text, metrics, width) || metrics.horizontalAdvance(text) <= width)
         return text;
     // The longest beginning that fits (advances grow with the length).
     qsizetype fits = 0;

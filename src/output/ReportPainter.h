@@ -17,7 +17,10 @@ namespace dossiera::ReportPainter {
 void setUpPage(QPagedPaintDevice *device, const Report &report);
 void setUpPrinter(QPrinter *printer, const Report &report);
 
-// Paints the pages; false when the device refused to start or to finish.
+// Paints the pages as the source lays them out, one page at a time; false
+// when the device refused to start, to turn a page or to finish.
+bool paint(QPagedPaintDevice *device, ReportPageSource &pages);
+// The same for pages laid out beforehand.
 bool paint(QPagedPaintDevice *device, const QList<ReportPage> &pages);
 
 // The longest beginning of `text` no wider than `width` (in the metrics'

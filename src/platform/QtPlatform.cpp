@@ -1,14 +1,14 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/MediaSound.h"
 #include "platform/ShellTarget.h"
 #include "storage/AppPaths.h"
 
-#include <QAudioOutput>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMediaPlayer>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QRegularExpression>
@@ -94,23 +94,30 @@ QtAlertSound::QtAlertSound() = default;
 
 QtAlertSound::~QtAlertSound() = default;
 
+AlertSound *QtAlertSound::player()
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        QLibrary module(QCoreApplication::applicationDirPath() + u'/'
+                        + QLatin1StringView(kMediaSoundModule));
+        using Create = AlertSound *(*)();
+        if (auto create = reinterpret_cast<Create>(module.resolve(kMediaSoundEntry)))
+            m_player.reset(create()); // the module stays loaded for the process
+    }
+    return m_player.get();
+}
+
 void QtAlertSound::play(const QString &path)
 {
     if (!QFileInfo::exists(path))
         return;
-    if (!m_player) {
-        m_player = new QMediaPlayer(QCoreApplication::instance());
-        m_output = new QAudioOutput(m_player);
-        m_player->setAudioOutput(m_output);
-    }
-    m_player->stop();
-    m_player->setSource(QUrl::fromLocalFile(path));
-    m_player->play(); // errors arrive later through errorOccurred and are ignored
+    if (AlertSound *sound = player())
+        sound->play(path);
 }
 
 void QtAlertSound::stop()
 {
-    if (m_player)
+    if (m_loaded && m_player)
         m_player->stop();
 }
 

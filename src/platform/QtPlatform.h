@@ -5,8 +5,6 @@
 
 #include <memory>
 
-class QMediaPlayer;
-class QAudioOutput;
 
 namespace dossiera {
 
@@ -48,8 +46,12 @@ public:
     void stop() override;
 
 private:
-    QMediaPlayer *m_player = nullptr;
-    QAudioOutput *m_output = nullptr;
+    // The player of the sound module, loaded on the first sound; null when
+    // the module cannot be loaded (the program then plays nothing).
+    AlertSound *player();
+
+    std::unique_ptr<AlertSound> m_player;
+    bool m_loaded = false;
 };
 
 class QtPrintDialogs : public PrintDialogs {

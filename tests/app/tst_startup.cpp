@@ -12,6 +12,7 @@
 #include "platform/TMisc.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -26,6 +27,12 @@ private slots:
     void cleanup();
 
     void screensAreCreatedInOrderWithTheirCaptions();
+    void onlyTheLoginIsBuiltAtStart();
+    void screensAreBuiltOnFirstNeed_data();
+    void screensAreBuiltOnFirstNeed();
+    void archiveBuiltByTheMenuOpensAsBefore();
+    void destroyingGoesBackThroughTheOrder();
+    void namesOutsideTheRegistry();
     void onlyTheLoginIsVisibleAtStart();
     void archiveOpensFromTheMenuAndHandsBack_data();
     void archiveOpensFromTheMenuAndHandsBack();
@@ -108,6 +115,88 @@ void StartupTest::screensAreCreatedInOrderWithTheirCaptions()
         else
             QCOMPARE(Screens::find(order.at(i + 1))->windowTitle(), expected.at(i).second);
     }
+}
+
+void StartupTest::onlyTheLoginIsBuiltAtStart()
+{
+    QCOMPARE(Screens::built(), QStringList{QStringLiteral("frmPassword")});
+    QCOMPARE(Screens::order().size(), 30); // all thirty are known without building them
+    QCOMPARE(Screens::built(), QStringList{QStringLiteral("frmPassword")});
+}
+
+void StartupTest::screensAreBuiltOnFirstNeed_data()
+{
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QStringList>("built"); // in the fixed order, whatever the order asked
+    QTest::newRow("start menu") << QStringList{"frmAvvio"} << QStringList{"frmPassword", "frmAvvio"};
+    QTest::newRow("diary, then clients") << QStringList{"frmScadenzario", "frmClienti"}
+                                         << QStringList{"frmPassword", "frmClienti", "frmScadenzario"};
+    QTest::newRow("last, first, middle")
+        << QStringList{"frmCartella", "frmAllegaCartella", "frmPratica", "frmCartella"}
+        << QStringList{"frmPassword", "frmAllegaCartella", "frmPratica", "frmCartella"};
+}
+
+void StartupTest::screensAreBuiltOnFirstNeed()
+{
+    QFETCH(QStringList, asked);
+    QFETCH(QStringList, built);
+    QHash<QString, QWidget *> first;
+    for (const QString &name : asked) {
+        QWidget *screen = Screens::find(name);
+        QVERIFY2(screen, qPrintable(name));
+        QCOMPARE(screen->objectName(), name);
+        QVERIFY(!screen->isVisible()); // built, not shown
+        if (first.contains(name))
+            QCOMPARE(screen, first.value(name)); // one instance for the whole run
+        first.insert(name, screen);
+    }
+    QCOMPARE(Screens::built(), built);
+    for (const QString &name : asked)
+        QCOMPARE(Screens::find(name), first.value(name));
+}
+
+void StartupTest::archiveBuiltByTheMenuOpensAsBefore()
+{
+    // The diary is built by the click that opens it: it opens maximised,
+    // with the calendar on today's date, and hands back to the menu.
+    m_platform->clock.date = QDate(2027, 2, 14);
+    Screens::showStartMenu();
+    QVERIFY(!Screens::built().contains(QStringLiteral("frmScadenzario")));
+    click(QStringLiteral("imgRiepilogo"));
+    QVERIFY(Screens::built().contains(QStringLiteral("frmScadenzario")));
+    QWidget *diary = Screens::find(QStringLiteral("frmScadenzario"));
+    QVERIFY(diary->isVisible());
+    QVERIFY(diary->isMaximized());
+    QCOMPARE(diary->windowTitle(), QStringLiteral(" Dossiera - Scadenze e Appuntamenti"));
+    QCOMPARE(diary->findChild<QCalendarWidget *>()->selectedDate(), QDate(2027, 2, 14));
+    QVERIFY(!Screens::find(QStringLiteral("frmAvvio"))->isVisible());
+    QVERIFY(diary->close());
+    QVERIFY(Screens::find(QStringLiteral("frmAvvio"))->isVisible());
+}
+
+void StartupTest::destroyingGoesBackThroughTheOrder()
+{
+    QStringList destroyed;
+    for (const char *name : {"frmScadenzario", "frmAvvio", "frmCartella", "frmClienti"}) {
+        const QString screen = QLatin1StringView(name);
+        connect(Screens::find(screen), &QObject::destroyed, this,
+                [&destroyed, screen] { destroyed << screen; });
+    }
+    connect(Screens::find(QStringLiteral("frmPassword")), &QObject::destroyed, this,
+            [&destroyed] { destroyed << QStringLiteral("frmPassword"); });
+    Screens::destroyAll();
+    QCOMPARE(destroyed, (QStringList{"frmCartella", "frmScadenzario", "frmClienti", "frmAvvio",
+                                     "frmPassword"}));
+    QVERIFY(!Screens::created());
+    QVERIFY(!Screens::find(QStringLiteral("frmClienti"))); // no screen is built once they are gone
+    QVERIFY(Screens::built().isEmpty());
+}
+
+void StartupTest::namesOutsideTheRegistry()
+{
+    QVERIFY(!Screens::find(QStringLiteral("frmNessuno")));
+    QVERIFY(!Screens::find(QString()));
+    QCOMPARE(Screens::built(), QStringList{QStringLiteral("frmPassword")});
 }
 
 void StartupTest::onlyTheLoginIsVisibleAtStart()

@@ -44,14 +44,19 @@ QString textOn(const ReportPage &page, const QString &object)
     return only(page, object, Kind::Text).text;
 }
 
-QList<ReportPage> listPages(int lines)
+Report listReport(int lines)
 {
     QStringList texts;
     for (int i = 1; i <= lines; ++i)
         texts << QStringLiteral("Riga %1").arg(i, 4, 10, QLatin1Char('0'));
     Report report = ReportTemplates::list();
     Printouts::fillList(report, QStringLiteral("Riepilogo Clienti"), texts);
-    return report.prepare(kToday);
+    return report;
+}
+
+QList<ReportPage> listPages(int lines)
+{
+    return listReport(lines).prepare(kToday);
 }
 
 } // namespace
@@ -77,6 +82,8 @@ private slots:
     void listHeights();
     void listPagination_data();
     void listPagination();
+    void pagesComeOneAtATime_data();
+    void pagesComeOneAtATime();
     void emptyListHasTitleAndFooterOnly();
     void printingTwiceClearsTheLines();
     void dateIsReplaced();
@@ -373,6 +380,55 @@ void ReportTest::listPagination()
     }
     QCOMPARE(next, lines + 1);
     QCOMPARE(footers, 1);
+}
+
+void ReportTest::pagesComeOneAtATime_data()
+{
+    // Which lines each page holds: 53 under the title, then 56 a page; the
+    // footer on the page after the last line when it has no room left.
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QList<int>>("lastLineOfPage"); // 0: a page without lines
+    QTest::newRow("200 lines") << 200 << QList<int>{53, 109, 165, 200};
+    QTest::newRow("53 lines, footer overleaf") << 53 << QList<int>{53, 0};
+    QTest::newRow("165 lines") << 165 << QList<int>{53, 109, 165, 0};
+    QTest::newRow("2 lines") << 2 << QList<int>{2};
+}
+
+void ReportTest::pagesComeOneAtATime()
+{
+    QFETCH(int, lines);
+    QFETCH(QList<int>, lastLineOfPage);
+    const Report report = listReport(lines);
+    ReportPageSource source = report.pages(kToday);
+    ReportPageSource again = report.pages(kToday); // read alongside, unaffected
+    int next = 1;
+    for (int p = 0; p < lastLineOfPage.size(); ++p) {
+        QVERIFY2(!source.atEnd(), qPrintable(QStringLiteral("page %1 missing").arg(p + 1)));
+        const ReportPage page = source.next();
+        const QList<PageItem> texts = page.itemsOf(QStringLiteral("txtRiepilogo"), Kind::Text);
+        for (const PageItem &line : texts)
+            QCOMPARE(line.text, QStringLiteral("Riga %1").arg(next++, 4, 10, QLatin1Char('0')));
+        if (lastLineOfPage.at(p) > 0)
+            QCOMPARE(next - 1, lastLineOfPage.at(p));
+        else
+            QVERIFY(texts.isEmpty());
+        const bool last = p + 1 == lastLineOfPage.size();
+        QCOMPARE(page.itemsOf(QStringLiteral("txtPagina"), Kind::Text).size(), last ? 1 : 0);
+        QCOMPARE(page.itemsOf(QStringLiteral("txtTitolo"), Kind::Text).size(), p == 0 ? 1 : 0);
+
+        // The same page as a second reading of the same report gives.
+        const ReportPage twin = again.next();
+        QCOMPARE(twin.items.size(), page.items.size());
+        for (qsizetype i = 0; i < page.items.size(); ++i) {
+            QCOMPARE(twin.items.at(i).object, page.items.at(i).object);
+            QCOMPARE(twin.items.at(i).box, page.items.at(i).box);
+            QCOMPARE(twin.items.at(i).text, page.items.at(i).text);
+        }
+    }
+    QVERIFY(source.atEnd());
+    QVERIFY(again.atEnd());
+    QCOMPARE(next, lines + 1);
+    QCOMPARE(listPages(lines).size(), lastLineOfPage.size()); // all at once: the same count
 }
 
 void ReportTest::emptyListHasTitleAndFooterOnly()

@@ -161,14 +161,11 @@ QStringList clientTexts(int i)
     };
 }
 
-GeneratedArchives generateArchives(const QString &folder, int count)
+QString generateClients(const QString &folder, int count)
 {
     QDir().mkpath(folder);
-    GeneratedArchives out{QDir(folder).filePath(SchedaCliente::fileName()),
-                          QDir(folder).filePath(SchedaPratica::fileName()),
-                          QDir(folder).filePath(SchedaScadenza::yearFileName(2026))};
-
-    writeRecords(out.clients, count, SchedaCliente::layout(), [](int i, Record &record) {
+    const QString path = QDir(folder).filePath(SchedaCliente::fileName());
+    writeRecords(path, count, SchedaCliente::layout(), [](int i, Record &record) {
         const QStringList texts = clientTexts(i);
         for (int f = 0; f < record.layout().fieldCount(); ++f) {
             if (record.layout().isFlag(f))
@@ -177,6 +174,17 @@ GeneratedArchives generateArchives(const QString &folder, int count)
                 record.setText(f, texts.at(f));
         }
     });
+    return path;
+}
+
+GeneratedArchives generateArchives(const QString &folder, int count)
+{
+    QDir().mkpath(folder);
+    GeneratedArchives out{QDir(folder).filePath(SchedaCliente::fileName()),
+                          QDir(folder).filePath(SchedaPratica::fileName()),
+                          QDir(folder).filePath(SchedaScadenza::yearFileName(2026))};
+
+    generateClients(folder, count);
 
     writeRecords(out.cases, count, SchedaPratica::layout(), [](int i, Record &record) {
         Random r(quint64(i) + 1000003);

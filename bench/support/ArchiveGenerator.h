@@ -17,6 +17,9 @@ struct GeneratedArchives {
 // Writes `count` records of each kind into folder (created if needed),
 // unless files of that size are already there.
 GeneratedArchives generateArchives(const QString &folder, int count);
+// Only the clients: writes `count` of them into "Clienti.pro" in folder
+// (unless a file of that size is there) and returns its path.
+QString generateClients(const QString &folder, int count);
 
 // The texts of one generated client, field by field in record order (the
 // same texts the client file holds), for loading them elsewhere.
