@@ -8,7 +8,7 @@
 // only; zip runs as a child). Targets: ratio <= 1.0, and memory that does
 // not grow with the archives.
 
-#include "../search/ArchiveGenerator.h"
+#include "ArchiveGenerator.h"
 #include "backup/Backup.h"
 #include "storage/AppPaths.h"
 
