@@ -1,5 +1,6 @@
 #include "diary/TfrmScadenzario.h"
 
+#include "ui/AlertBanner.h"
 #include "ui/ArchiveKit.h"
 #include "ui/KeyRules.h"
 #include "checks/CheckDialogs.h"
@@ -26,6 +27,7 @@
 #include "ui/TfrmGuida.h"
 #include "storage/Text.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,7 +43,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QSvgWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -292,7 +293,7 @@ void TfrmScadenzario::buildStartPanel()
     apri->setMinimumHeight(34);
     apri->setMinimumWidth(90);
     apri->setCursor(Qt::PointingHandCursor);
-    apriLabel->setBuddy(m_anno);
+    ArchiveKit::labelBox(apriLabel, m_anno);
     yearRow->addWidget(m_anno);
     yearRow->addWidget(apri);
     yearRow->addStretch(1);
@@ -306,6 +307,16 @@ void TfrmScadenzario::buildStartPanel()
     m_calendar = new QCalendarWidget(calendarCard);
     m_calendar->setObjectName(QStringLiteral("calAppuntamenti"));
     m_calendar->setAccessibleName(QStringLiteral("Calendario"));
+    // The calendar hands its focus to its grid of days: that is what a screen
+    // reader announces.
+    if (auto *days = m_calendar->findChild<QAbstractItemView *>())
+        days->setAccessibleName(QStringLiteral("Calendario"));
+    // Its month arrows show a picture only.
+    for (const auto &[arrow, name] : {std::pair{"qt_calendar_prevmonth", "Mese precedente"},
+                                      std::pair{"qt_calendar_nextmonth", "Mese successivo"}}) {
+        if (auto *button = m_calendar->findChild<QToolButton *>(QLatin1StringView(arrow)))
+            button->setAccessibleName(QString::fromUtf8(name));
+    }
     m_calendar->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     m_calendar->setFirstDayOfWeek(Qt::Monday);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
@@ -332,12 +343,12 @@ void TfrmScadenzario::buildStartPanel()
 
     // The imminent-deadline alert.
     QFrame *alertCard = card(m_start, QStringLiteral("Scadenze imminenti"), &body);
-    auto *presenti = new QSvgWidget(QStringLiteral(":/diary/presenti.svg"), alertCard);
-    presenti->setObjectName(QStringLiteral("imgPresenti"));
+    auto *presenti = new AlertBanner(QStringLiteral("imgPresenti"), QStringLiteral(":/diary/presenti.svg"),
+                                     QStringLiteral("Attenzione! Ci sono scadenze imminenti."), alertCard);
     presenti->setFixedSize(360, 96);
     presenti->setVisible(false);
-    auto *assenti = new QSvgWidget(QStringLiteral(":/diary/assenti.svg"), alertCard);
-    assenti->setObjectName(QStringLiteral("imgAssenti"));
+    auto *assenti = new AlertBanner(QStringLiteral("imgAssenti"), QStringLiteral(":/diary/assenti.svg"),
+                                    QStringLiteral("Tutto in ordine. Nessuna scadenza imminente."), alertCard);
     assenti->setFixedSize(360, 96);
     m_presenti = presenti;
     m_assenti = assenti;
@@ -500,7 +511,7 @@ void TfrmScadenzario::buildEditor()
     auto *avvisaLabel = new QLabel(QStringLiteral("Avvisa n."), notice);
     noticeRow->addWidget(avvisaLabel);
     QLineEdit *avviso = ArchiveKit::edit(notice, QStringLiteral("txtAvviso"), 3);
-    avvisaLabel->setBuddy(avviso);
+    ArchiveKit::labelBox(avvisaLabel, avviso);
     avviso->setFixedWidth(56);
     avviso->setAlignment(Qt::AlignCenter);
     noticeRow->addWidget(ArchiveKit::highlighted(avviso));

@@ -275,6 +275,23 @@ QLabel *hiddenLabel(QWidget *parent, const QString &objectName)
     return label;
 }
 
+void labelBox(QLabel *caption, QWidget *box)
+{
+    caption->setBuddy(box);
+    // The words as read: no mnemonic marks ("&&" is one "&"), no closing colon.
+    const QString text = caption->text();
+    QString words;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'&' && i + 1 < text.size())
+            ++i;
+        words += text.at(i);
+    }
+    words = words.trimmed();
+    if (words.endsWith(u':'))
+        words.chop(1);
+    box->setAccessibleName(words.trimmed());
+}
+
 QWidget *highlighted(QWidget *box)
 {
     auto *rect = new QFrame;
@@ -305,7 +322,7 @@ QWidget *addField(QGridLayout *grid, int row, int column, const QString &label, 
     layout->setSpacing(0);
     auto *caption = new QLabel(label, cell);
     caption->setContentsMargins(3, 0, 0, 0);
-    caption->setBuddy(box);
+    labelBox(caption, box);
     layout->addWidget(caption);
     auto *line = new QHBoxLayout;
     line->setContentsMargins(0, 0, 0, 0);

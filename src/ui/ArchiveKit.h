@@ -90,6 +90,12 @@ QComboBox *comboEdit(QWidget *parent, const QString &objectName, int maxLength,
 // A hidden label that holds a field the screen does not show.
 QLabel *hiddenLabel(QWidget *parent, const QString &objectName);
 
+// Makes `caption` the label of `box`: its mnemonic moves the focus there, and
+// screen readers announce the box by the caption's words. (Qt looks for a
+// buddy's label only among the box's siblings, and a box in a highlight
+// holder has none, so the name is given to the box itself.)
+void labelBox(QLabel *caption, QWidget *box);
+
 // Wraps a box in a holder that draws its highlight rectangle (named
 // "eff" + the box's name without its three-letter prefix) while the box has
 // the focus. Returns the holder to put in a layout.
