@@ -39,7 +39,7 @@ TfrmPassword::TfrmPassword(QWidget *parent)
 
     auto *fields = new QVBoxLayout;
     fields->addWidget(lblRigo05);
-    fields->addWidget(ArchiveKit::highlighted(txtPassword));
+    fields->addLayout(ArchiveKit::highlighted(txtPassword));
     fields->addStretch();
     AccessDialogLayout::arrange(this, fields, {btnCambiaPassword}, {cmdOK, cmdEsci});
 

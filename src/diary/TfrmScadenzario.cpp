@@ -514,7 +514,7 @@ void TfrmScadenzario::buildEditor()
     ArchiveKit::labelBox(avvisaLabel, avviso);
     avviso->setFixedWidth(56);
     avviso->setAlignment(Qt::AlignCenter);
-    noticeRow->addWidget(ArchiveKit::highlighted(avviso));
+    noticeRow->addLayout(ArchiveKit::highlighted(avviso));
     noticeRow->addWidget(new QLabel(QStringLiteral("giorni prima della scadenza."), notice));
     noticeRow->addStretch(1);
     left->addWidget(notice);

@@ -16,6 +16,7 @@
 
 class QComboBox;
 class QHBoxLayout;
+class QLayout;
 class QKeySequence;
 class QGridLayout;
 class QGroupBox;
@@ -91,15 +92,17 @@ QComboBox *comboEdit(QWidget *parent, const QString &objectName, int maxLength,
 QLabel *hiddenLabel(QWidget *parent, const QString &objectName);
 
 // Makes `caption` the label of `box`: its mnemonic moves the focus there, and
-// screen readers announce the box by the caption's words. (Qt looks for a
-// buddy's label only among the box's siblings, and a box in a highlight
-// holder has none, so the name is given to the box itself.)
+// screen readers announce the box by the caption's words, also where the box
+// sits in a frame of its own (Qt looks for a buddy's label only among the
+// box's siblings, so the words are given to the box itself).
 void labelBox(QLabel *caption, QWidget *box);
 
-// Wraps a box in a holder that draws its highlight rectangle (named
-// "eff" + the box's name without its three-letter prefix) while the box has
-// the focus. Returns the holder to put in a layout.
-QWidget *highlighted(QWidget *box);
+// Gives a box its highlight rectangle (named "eff" + the box's name without
+// its three-letter prefix), shown around it while the box has the focus.
+// Returns the layout to put where the box goes. The rectangle is the box's
+// sibling, behind it, so the box stays beside its label: screen readers find
+// a box's label only among the box's siblings.
+QLayout *highlighted(QWidget *box);
 QFrame *highlightOf(QWidget *box);
 
 // Adds "label" above the box (with its highlight) at row/column of the grid,

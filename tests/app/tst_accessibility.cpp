@@ -257,9 +257,18 @@ void AccessibilityTest::boxesInHighlightFramesSayTheirLabel()
     QWidget *window = Screens::find(screen);
     QWidget *control = window->findChild<QWidget *>(box);
     QVERIFY2(control, qPrintable(box));
-    QVERIFY(!control->parentWidget()->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly)); // framed alone
     QCOMPARE(spokenName(control), name);
     QAccessibleInterface *iface = accessible(control);
+    // The screen reader also finds the label itself: "labelled by" (and by
+    // the title of the section around it, where there is one).
+    QStringList labels;
+    const auto related = iface->relations(QAccessible::Label);
+    for (const auto &[label, relation] : related) {
+        if (label->object() != control->parentWidget())
+            labels << label->text(QAccessible::Name);
+    }
+    QCOMPARE(labels.size(), 1);
+    QVERIFY2(labels.first().startsWith(name), qPrintable(labels.first()));
     const QAccessible::Role expected = qobject_cast<QComboBox *>(control) ? QAccessible::ComboBox
                                                                            : QAccessible::EditableText;
     QCOMPARE(iface->role(), expected);
