@@ -52,9 +52,9 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
     };
     for (int i = 0; i < rows.size(); ++i) {
         auto *label = new QLabel(rows[i].first, this);
-        label->setBuddy(rows[i].second);
+        ArchiveKit::labelBox(label, rows[i].second);
         grid->addWidget(label, i, 0, Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(ArchiveKit::highlighted(rows[i].second), i, 1);
+        grid->addLayout(ArchiveKit::highlighted(rows[i].second), i, 1);
         rows[i].second->installEventFilter(this);
         connect(rows[i].second, &QLineEdit::textChanged, this, &TfrmCambiaPassword::updateOK);
     }

@@ -29,7 +29,7 @@ TfrmPassword::TfrmPassword(QWidget *parent)
     lblRigo05->setObjectName(QStringLiteral("lblRigo05"));
     txtPassword = AccessDialogLayout::passwordBox(this, QStringLiteral("txtPassword"));
     txtPassword->installEventFilter(this);
-    lblRigo05->setBuddy(txtPassword);
+    ArchiveKit::labelBox(lblRigo05, txtPassword);
     lblMemory = ArchiveKit::hiddenLabel(this, QStringLiteral("lblMemory"));
 
     cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
@@ -39,7 +39,7 @@ TfrmPassword::TfrmPassword(QWidget *parent)
 
     auto *fields = new QVBoxLayout;
     fields->addWidget(lblRigo05);
-    fields->addWidget(ArchiveKit::highlighted(txtPassword));
+    fields->addLayout(ArchiveKit::highlighted(txtPassword));
     fields->addStretch();
     AccessDialogLayout::arrange(this, fields, {btnCambiaPassword}, {cmdOK, cmdEsci});
 

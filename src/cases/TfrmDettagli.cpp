@@ -46,7 +46,7 @@ TfrmDettagli::TfrmDettagli(QWidget *parent)
         auto *caption = new QLabel(QStringLiteral("%1.").arg(line), list);
         caption->setObjectName(QStringLiteral("lblCampo") + number);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        caption->setBuddy(box);
+        ArchiveKit::labelBox(caption, box);
         const int row = (line - 1) % perColumn;
         const int column = (line - 1) / perColumn * 3;
         grid->addWidget(caption, row, column);

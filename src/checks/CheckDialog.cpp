@@ -1,5 +1,6 @@
 #include "checks/CheckDialog.h"
 
+#include "ui/ArchiveKit.h"
 #include "ui/KeyRules.h"
 #include "platform/Platform.h"
 #include "storage/Text.h"
@@ -119,6 +120,7 @@ CheckDialog::CheckDialog(QWidget *parent, const Layout &layout)
     m_box->setFixedWidth(metrics.horizontalAdvance(QString(m_maxLength, u'W')) + 24);
     boxLayout->addWidget(m_box);
     framed->addWidget(boxFrame, 0, Qt::AlignHCenter);
+    ArchiveKit::labelBox(prompt, m_box);
 
     auto *padded = new QHBoxLayout;
     padded->setContentsMargins(14, 0, 14, 0);

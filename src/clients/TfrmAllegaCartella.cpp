@@ -129,7 +129,7 @@ QWidget *TfrmAllegaCartella::buildSlot(int slot)
     file->setReadOnly(true);
     file->setMinimumWidth(file->fontMetrics().averageCharWidth() * 48);
     auto *fileLabel = new QLabel(QStringLiteral("Nome %1 file allegato:").arg(ordinal(slot)), section);
-    fileLabel->setBuddy(file);
+    ArchiveKit::labelBox(fileLabel, file);
 
     auto *clear = new ClickablePicture(QStringLiteral("imgCancella") + number,
                                        QStringLiteral(":/allegati/cancella.svg"), section);
@@ -149,7 +149,7 @@ QWidget *TfrmAllegaCartella::buildSlot(int slot)
     description->setMaxLength(Attachments::kFieldCapacity);
     auto *descriptionLabel =
         new QLabel(QStringLiteral("Descrizione %1 file allegato:").arg(ordinal(slot)), section);
-    descriptionLabel->setBuddy(description);
+    ArchiveKit::labelBox(descriptionLabel, description);
 
     grid->addWidget(fileLabel, 0, 0, 1, 4);
     grid->addWidget(file, 1, 0);

@@ -315,10 +315,10 @@ void DeadlineEditor::build()
     auto *avvisaLabel = new QLabel(QStringLiteral("Avvisa n."), notice);
     noticeRow->addWidget(avvisaLabel);
     QLineEdit *avviso = ArchiveKit::edit(notice, QStringLiteral("txtAvviso"), 3);
-    avvisaLabel->setBuddy(avviso);
+    ArchiveKit::labelBox(avvisaLabel, avviso);
     avviso->setFixedWidth(56);
     avviso->setAlignment(Qt::AlignCenter);
-    noticeRow->addWidget(ArchiveKit::highlighted(avviso));
+    noticeRow->addLayout(ArchiveKit::highlighted(avviso));
     noticeRow->addWidget(new QLabel(QStringLiteral("giorni prima della scadenza."), notice));
     noticeRow->addStretch(1);
     left->addWidget(notice);

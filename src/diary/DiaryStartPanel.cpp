@@ -8,9 +8,11 @@
 #include "platform/Platform.h"
 #include "storage/AppPaths.h"
 #include "storage/Text.h"
+#include "ui/AlertBanner.h"
 #include "ui/ArchiveKit.h"
 #include "ui/KeyRules.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QFileInfo>
 #include <QFrame>
@@ -19,7 +21,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QSvgWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -136,7 +137,7 @@ QWidget *DiaryStartPanel::yearCard()
     apri->setMinimumHeight(34);
     apri->setMinimumWidth(90);
     apri->setCursor(Qt::PointingHandCursor);
-    apriLabel->setBuddy(m_anno);
+    ArchiveKit::labelBox(apriLabel, m_anno);
     yearRow->addWidget(m_anno);
     yearRow->addWidget(apri);
     yearRow->addStretch(1);
@@ -154,6 +155,16 @@ QWidget *DiaryStartPanel::calendarCard()
     m_calendar = new QCalendarWidget(frame);
     m_calendar->setObjectName(QStringLiteral("calAppuntamenti"));
     m_calendar->setAccessibleName(QStringLiteral("Calendario"));
+    // The calendar hands its focus to its grid of days: that is what a screen
+    // reader announces.
+    if (auto *days = m_calendar->findChild<QAbstractItemView *>())
+        days->setAccessibleName(QStringLiteral("Calendario"));
+    // Its month arrows show a picture only.
+    for (const auto &[arrow, name] : {std::pair{"qt_calendar_prevmonth", "Mese precedente"},
+                                      std::pair{"qt_calendar_nextmonth", "Mese successivo"}}) {
+        if (auto *button = m_calendar->findChild<QToolButton *>(QLatin1StringView(arrow)))
+            button->setAccessibleName(QString::fromUtf8(name));
+    }
     m_calendar->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     m_calendar->setFirstDayOfWeek(Qt::Monday);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
@@ -184,12 +195,12 @@ QWidget *DiaryStartPanel::alertCard()
 {
     QVBoxLayout *body = nullptr;
     QFrame *frame = card(this, QStringLiteral("Scadenze imminenti"), &body);
-    auto *presenti = new QSvgWidget(QStringLiteral(":/diary/presenti.svg"), frame);
-    presenti->setObjectName(QStringLiteral("imgPresenti"));
+    auto *presenti = new AlertBanner(QStringLiteral("imgPresenti"), QStringLiteral(":/diary/presenti.svg"),
+                                     QStringLiteral("Attenzione! Ci sono scadenze imminenti."), frame);
     presenti->setFixedSize(360, 96);
     presenti->setVisible(false);
-    auto *assenti = new QSvgWidget(QStringLiteral(":/diary/assenti.svg"), frame);
-    assenti->setObjectName(QStringLiteral("imgAssenti"));
+    auto *assenti = new AlertBanner(QStringLiteral("imgAssenti"), QStringLiteral(":/diary/assenti.svg"),
+                                    QStringLiteral("Tutto in ordine. Nessuna scadenza imminente."), frame);
     assenti->setFixedSize(360, 96);
     m_presenti = presenti;
     m_assenti = assenti;

@@ -14,6 +14,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -22,23 +23,65 @@ namespace dossiera::ArchiveKit {
 
 namespace {
 
-// Keeps the highlight rectangle over the whole holder, behind the box.
-class HighlightHolder : public QWidget {
+constexpr int kHighlightMargin = 3;
+
+// Keeps the highlight rectangle around its box and behind it, as the box's
+// sibling: it follows the box to its parent, its place and its size.
+class HighlightFollower : public QObject {
 public:
-    HighlightHolder(QWidget *box, QFrame *rect) : m_rect(rect)
+    HighlightFollower(QWidget *box, QFrame *rect) : QObject(box), m_box(box), m_rect(rect)
     {
-        auto *layout = new QHBoxLayout(this);
-        layout->setContentsMargins(3, 3, 3, 3);
-        layout->addWidget(box);
-        rect->setParent(this);
-        rect->lower();
+        box->installEventFilter(this);
+        follow();
+    }
+    ~HighlightFollower() override
+    {
+        if (m_rect && !m_rect->parent())
+            delete m_rect.data(); // the box never got a parent to own it
     }
 
 protected:
-    void resizeEvent(QResizeEvent *) override { m_rect->setGeometry(rect()); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::ParentChange:
+            follow();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            place();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
 
 private:
-    QFrame *m_rect;
+    void follow()
+    {
+        if (!m_rect)
+            return;
+        if (m_rect->parentWidget() != m_box->parentWidget()) {
+            const bool shown = !m_rect->isHidden();
+            m_rect->setParent(m_box->parentWidget());
+            m_rect->setVisible(shown && m_rect->parentWidget());
+        }
+        place();
+    }
+
+    void place()
+    {
+        if (!m_rect)
+            return;
+        const int m = kHighlightMargin;
+        m_rect->setGeometry(m_box->geometry().adjusted(-m, -m, m, m));
+        if (m_rect->parentWidget())
+            m_rect->stackUnder(m_box);
+    }
+
+    QWidget *m_box;
+    QPointer<QFrame> m_rect;
 };
 
 // Lets a command's shortcut past the box that has the focus: a box asks
@@ -275,17 +318,38 @@ QLabel *hiddenLabel(QWidget *parent, const QString &objectName)
     return label;
 }
 
-QWidget *highlighted(QWidget *box)
+void labelBox(QLabel *caption, QWidget *box)
+{
+    caption->setBuddy(box);
+    // The words as read: no mnemonic marks ("&&" is one "&"), no closing colon.
+    const QString text = caption->text();
+    QString words;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'&' && i + 1 < text.size())
+            ++i;
+        words += text.at(i);
+    }
+    words = words.trimmed();
+    if (words.endsWith(u':'))
+        words.chop(1);
+    box->setAccessibleName(words.trimmed());
+}
+
+QLayout *highlighted(QWidget *box)
 {
     auto *rect = new QFrame;
     rect->setObjectName(QStringLiteral("eff") + box->objectName().mid(3));
     rect->setStyleSheet(QStringLiteral("background: #fde047; border-radius: 3px;"));
-    auto *holder = new HighlightHolder(box, rect);
+    new HighlightFollower(box, rect);
     QWidget *focusTarget = box;
     if (auto *combo = qobject_cast<QComboBox *>(box); combo && combo->lineEdit())
         focusTarget = combo; // the combo reports focus for its editor
     KeyRules::highlightWhileFocused(focusTarget, rect);
-    return holder;
+    auto *place = new QHBoxLayout;
+    const int m = kHighlightMargin;
+    place->setContentsMargins(m, m, m, m);
+    place->addWidget(box);
+    return place;
 }
 
 QFrame *highlightOf(QWidget *box)
@@ -305,12 +369,12 @@ QWidget *addField(QGridLayout *grid, int row, int column, const QString &label, 
     layout->setSpacing(0);
     auto *caption = new QLabel(label, cell);
     caption->setContentsMargins(3, 0, 0, 0);
-    caption->setBuddy(box);
+    labelBox(caption, box);
     layout->addWidget(caption);
     auto *line = new QHBoxLayout;
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(2);
-    line->addWidget(highlighted(box), boxStretches ? 1 : 0);
+    line->addLayout(highlighted(box), boxStretches ? 1 : 0);
     for (QWidget *w : beside)
         line->addWidget(w, 0, Qt::AlignVCenter);
     if (!boxStretches)

@@ -16,6 +16,7 @@
 
 class QComboBox;
 class QHBoxLayout;
+class QLayout;
 class QKeySequence;
 class QGridLayout;
 class QGroupBox;
@@ -90,10 +91,18 @@ QComboBox *comboEdit(QWidget *parent, const QString &objectName, int maxLength,
 // A hidden label that holds a field the screen does not show.
 QLabel *hiddenLabel(QWidget *parent, const QString &objectName);
 
-// Wraps a box in a holder that draws its highlight rectangle (named
-// "eff" + the box's name without its three-letter prefix) while the box has
-// the focus. Returns the holder to put in a layout.
-QWidget *highlighted(QWidget *box);
+// Makes `caption` the label of `box`: its mnemonic moves the focus there, and
+// screen readers announce the box by the caption's words, also where the box
+// sits in a frame of its own (Qt looks for a buddy's label only among the
+// box's siblings, so the words are given to the box itself).
+void labelBox(QLabel *caption, QWidget *box);
+
+// Gives a box its highlight rectangle (named "eff" + the box's name without
+// its three-letter prefix), shown around it while the box has the focus.
+// Returns the layout to put where the box goes. The rectangle is the box's
+// sibling, behind it, so the box stays beside its label: screen readers find
+// a box's label only among the box's siblings.
+QLayout *highlighted(QWidget *box);
 QFrame *highlightOf(QWidget *box);
 
 // Adds "label" above the box (with its highlight) at row/column of the grid,

@@ -1,5 +1,7 @@
 #include "ui/ClickablePicture.h"
 
+#include "ui/AccessibleRole.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +15,15 @@ ClickablePicture::ClickablePicture(const QString &objectName, const QString &svg
 {
     setObjectName(objectName);
     setFixedSize(renderer()->defaultSize());
+    // A screen reader sees a button it can press, or a drawing with nothing
+    // to press.
+    AccessibleRole::define(
+        this, staticMetaObject,
+        [](const QWidget *w) {
+            const bool acts = static_cast<const ClickablePicture *>(w)->isClickable();
+            return AccessibleRole::Shown{acts ? QAccessible::Button : QAccessible::Graphic, acts};
+        },
+        [](QWidget *w) { static_cast<ClickablePicture *>(w)->click(); });
     if (clickable) {
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::TabFocus);
@@ -26,12 +37,18 @@ void ClickablePicture::describe(const QString &name, const QString &description)
     setToolTip(description);
 }
 
+void ClickablePicture::click()
+{
+    if (m_clickable && isEnabled())
+        emit clicked();
+}
+
 void ClickablePicture::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
-    if (m_clickable && event->modifiers() == Qt::NoModifier
+    if (m_clickable && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
         && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        emit clicked();
+        click();
         event->accept();
         return;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // A picture drawn from an SVG that acts as a button: hand cursor, clicked().
 // A clickable one also takes the focus with Tab and is pressed with Space or
-// Enter, like a button.
+// Enter, like a button, and screen readers see a button they can press; a
+// picture that only decorates is shown to them as a graphic, never pressable.
 
 #include <QSvgWidget>
 
@@ -16,6 +17,11 @@ public:
     // What a screen reader announces (name) and reads after it, also shown
     // as the tooltip (description).
     void describe(const QString &name, const QString &description);
+
+    bool isClickable() const { return m_clickable; }
+    // Presses the picture as a click does (nothing for a drawing or while
+    // disabled): the key press and the screen reader's press action use it.
+    void click();
 
 signals:
     void clicked();

@@ -2,11 +2,13 @@
 
 #include "storage/Text.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QItemSelectionModel>
 #include <QPointer>
 
 #include <algorithm>
@@ -37,6 +39,32 @@ protected:
 
 private:
     QPointer<QWidget> m_to;
+};
+
+class EnterPicker : public QObject {
+public:
+    EnterPicker(QAbstractItemView *view, std::function<void()> pick)
+        : QObject(view), m_view(view), m_pick(std::move(pick))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!isEnter(key) || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        const QItemSelectionModel *selection = m_view->selectionModel();
+        if (selection && selection->hasSelection())
+            m_pick();
+        return true;
+    }
+
+private:
+    QAbstractItemView *m_view;
+    std::function<void()> m_pick;
 };
 
 class CharacterFilter : public QObject {
@@ -263,6 +291,11 @@ private:
 void enterMovesTo(QWidget *from, QWidget *to)
 {
     from->installEventFilter(new EnterMover(from, to));
+}
+
+void enterPicks(QAbstractItemView *view, std::function<void()> pick)
+{
+    view->installEventFilter(new EnterPicker(view, std::move(pick)));
 }
 
 void enterRing(const QList<QWidget *> &ring)

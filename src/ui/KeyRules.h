@@ -8,6 +8,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
+class QAbstractItemView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -20,6 +23,11 @@ namespace dossiera::KeyRules {
 void enterMovesTo(QWidget *from, QWidget *to);
 // enterMovesTo along the list, the last one back to the first.
 void enterRing(const QList<QWidget *> &ring);
+
+// Enter (and the keypad's Enter) on the view's selected row runs `pick`, as a
+// double click on it does; the key goes no further (it never presses the
+// dialog's default button). With no row selected it does nothing.
+void enterPicks(QAbstractItemView *view, std::function<void()> pick);
 
 struct Filter {
     QString allowed;         // characters accepted besides those of the box kind

@@ -1,5 +1,6 @@
 #include "ui/LinkLabel.h"
 
+#include "ui/AccessibleRole.h"
 #include "ui/ClickablePicture.h"
 
 #include <QKeyEvent>
@@ -18,6 +19,9 @@ LinkLabel::LinkLabel(const QString &objectName, const QString &text, QWidget *pa
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(text);
     setColour(restColour());
+    AccessibleRole::define(
+        this, staticMetaObject, [](const QWidget *) { return AccessibleRole::Shown{QAccessible::Link, true}; },
+        [](QWidget *w) { static_cast<LinkLabel *>(w)->follow(); });
 }
 
 QColor LinkLabel::restColour()

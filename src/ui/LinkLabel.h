@@ -2,7 +2,8 @@
 // A link of the help and information screens: underlined dark blue text with
 // the hand cursor that turns orange while the mouse button is held on it (or
 // on the picture that goes with it) and dark blue again on release. It can
-// also be reached with Tab and followed with Enter or Space.
+// also be reached with Tab and followed with Enter or Space, and screen
+// readers see a link they can press.
 
 #include <QLabel>
 
@@ -23,6 +24,10 @@ public:
     // the link, clicking it follows the link.
     void actAlso(ClickablePicture *picture);
 
+    // Puts the rest colour back and follows the link, as a click does (the
+    // keys and the screen reader's press action use it).
+    void follow();
+
 signals:
     void clicked();
 
@@ -33,8 +38,6 @@ protected:
 
 private:
     void setColour(const QColor &colour);
-    // Puts the rest colour back and follows the link.
-    void follow();
 };
 
 } // namespace dossiera

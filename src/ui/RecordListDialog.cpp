@@ -112,6 +112,7 @@ void RecordListDialog::buildListPanel(const QString &countText)
     connect(find, &QPushButton::clicked, this, &RecordListDialog::btnTrovaClick);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_list, &QListView::doubleClicked, this, [this] { lstRecordsDoubleClick(); });
+    KeyRules::enterPicks(m_list, [this] { lstRecordsDoubleClick(); });
 }
 
 void RecordListDialog::layOutListOnly()

@@ -2,9 +2,9 @@
 // What every list and search screen shares: the list of rows `lstRecords`
 // (a fixed-pitch font, one item size, scrolling sideways for long rows), find
 // in list (`txtTrova`, `btnTrova` and their instructions), the count label,
-// `btnStampa` and `btnChiudi`, and the pick: a double click reads the row's
-// own record from the file by its position and hands it to the window that
-// opened the screen, then closes the screen.
+// `btnStampa` and `btnChiudi`, and the pick: a double click, or Enter on the
+// selected row, reads the row's own record from the file by its position and
+// hands it to the window that opened the screen, then closes the screen.
 
 #include "storage/ListFinder.h"
 #include "storage/RecordSearch.h"
@@ -33,7 +33,7 @@ public:
 
     // "Trova": selects the next row containing the text of txtTrova.
     void btnTrovaClick();
-    // A double click on the list: picks the selected row.
+    // A double click on the list or Enter on it: picks the selected row.
     void lstRecordsDoubleClick();
 
 protected:

@@ -2,6 +2,8 @@
 # feature.
 target_sources(dossiera_gui PRIVATE
   src/ui/ArchiveKit.h src/ui/ArchiveKit.cpp
+  src/ui/AccessibleRole.h src/ui/AccessibleRole.cpp
+  src/ui/AlertBanner.h src/ui/AlertBanner.cpp
   src/ui/ClickablePicture.h src/ui/ClickablePicture.cpp
   src/ui/KeyRules.h src/ui/KeyRules.cpp
   src/ui/RecordForm.h src/ui/RecordForm.cpp

@@ -10,3 +10,4 @@ target_compile_definitions(tst_manual PRIVATE
   DOSSIERA_MANUAL_PDF="${DOSSIERA_RUNTIME_DIR}/Guida.pdf"
   DOSSIERA_MANUAL_PICTURES="${CMAKE_SOURCE_DIR}/docs/manuale/immagini")
 add_dependencies(tst_manual dossiera_guide)
+dossiera_add_test(tst_accessibility app/tst_accessibility.cpp)

@@ -13,6 +13,7 @@
 #include "diary/TfrmScadenzario.h"
 #include "storage/RecordLayout.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QEnterEvent>
@@ -315,12 +316,14 @@ void ArchiveKeyboardTest::everyControlIsNamed()
         QVERIFY2(!button->accessibleDescription().isEmpty(), qPrintable(button->objectName()));
     }
 
-    // A box is announced by the label beside it.
-    QSet<const QWidget *> labelled;
+    // A box is announced by the words of the label above it, as the
+    // accessibility bridge hands them to a screen reader (the box sits in
+    // its highlight frame, so Qt would not find the label by itself).
+    QHash<const QWidget *, QString> captions;
     const auto labels = w->findChildren<QLabel *>();
     for (const QLabel *label : labels) {
         if (label->buddy())
-            labelled << label->buddy();
+            captions.insert(label->buddy(), label->text());
     }
     QList<QWidget *> boxes;
     for (QLineEdit *edit : w->findChildren<QLineEdit *>()) {
@@ -329,10 +332,30 @@ void ArchiveKeyboardTest::everyControlIsNamed()
     }
     for (QComboBox *combo : w->findChildren<QComboBox *>())
         boxes << combo;
-    for (const QWidget *box : std::as_const(boxes)) {
-        if (box->isVisibleTo(w) && box->objectName().startsWith(u"txt"))
-            QVERIFY2(labelled.contains(box), qPrintable(box->objectName()));
+    int spokenBoxes = 0;
+    for (QWidget *box : std::as_const(boxes)) {
+        if (!box->isVisibleTo(w) || !box->objectName().startsWith(u"txt"))
+            continue;
+        QVERIFY2(captions.contains(box), qPrintable(box->objectName()));
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(box);
+        QVERIFY2(spoken, qPrintable(box->objectName()));
+        const QString caption = captions.value(box);
+        QStringList labels;
+        const auto related = spoken->relations(QAccessible::Label);
+        for (const auto &[label, relation] : related) {
+            if (label->object() != box->parentWidget()) // a section's title labels it too
+                labels << label->text(QAccessible::Name);
+        }
+        QCOMPARE(labels, QStringList{caption}); // "labelled by" the caption
+        // An edit box is also named by the caption's words (a combo box says
+        // its text, as Qt does on Linux, and is labelled by the caption).
+        if (!qobject_cast<QComboBox *>(box)) {
+            const QString name = spoken->text(QAccessible::Name);
+            QCOMPARE(caption.endsWith(u':') ? name + u':' : name, caption);
+        }
+        ++spokenBoxes;
     }
+    QVERIFY(spokenBoxes >= 10);
 }
 
 QTEST_MAIN(ArchiveKeyboardTest)

@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 const QString kManual = QStringLiteral(DOSSIERA_MANUAL_PDF);
@@ -49,6 +51,7 @@ private slots:
     void initTestCase();
     void chaptersAreListedWithTheirPage_data();
     void chaptersAreListedWithTheirPage();
+    void contentsNumbersShareOneRightEdge();
     void italianTextReadsRight();
     void everyPageIsNumbered();
     void everyScreenPictureIsInside();
@@ -69,30 +72,70 @@ void ManualTest::initTestCase()
 
 void ManualTest::chaptersAreListedWithTheirPage_data()
 {
-    QTest::addColumn<QString>("chapter");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<bool>("chapter");
     for (const char *chapter : {"Dossiera in breve", "Primo accesso e password", "Il menu iniziale",
                                 "L'anagrafica Clienti", "L'archivio pratiche", "Allegati e cartelle",
                                 "Lo scadenzario e i suoi avvisi", "Gli elenchi", "Esportare gli archivi",
                                 "Stampa e PDF", "I controlli", "Lavorare in più postazioni",
                                 "Copie di sicurezza", "La guida in linea"})
-        QTest::newRow(chapter) << QString::fromUtf8(chapter);
+        QTest::newRow(chapter) << QString::fromUtf8(chapter) << true;
+    for (const char *section : {"Inserire un Cliente", "Controlli e posta elettronica", "Aprire una pratica",
+                                "Trovare una pratica", "La cartella della pratica", "Appuntamenti e pagamenti"})
+        QTest::newRow(section) << QString::fromUtf8(section) << false;
 }
 
-// Listed in the contents with a page number, and found as a heading on that
-// page.
+// Listed in the contents with a page number on its own line, and found as a
+// heading on that page (a chapter at its top).
 void ManualTest::chaptersAreListedWithTheirPage()
 {
-    QFETCH(QString, chapter);
-    const QRegularExpression listed(QStringLiteral("^\\s*") + QRegularExpression::escape(chapter)
+    QFETCH(QString, heading);
+    QFETCH(bool, chapter);
+    const QRegularExpression listed(QStringLiteral("^\\s*") + QRegularExpression::escape(heading)
                                         + QStringLiteral("\\s+(\\d+)\\s*$"),
                                     QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = listed.match(m_text);
-    QVERIFY2(match.hasMatch(), qPrintable(chapter));
+    QVERIFY2(match.hasMatch(), qPrintable(heading));
     const QString page = match.captured(1);
     const QString onPage = run(QStringLiteral("pdftotext"),
                                {QStringLiteral("-f"), page, QStringLiteral("-l"), page, kManual,
                                 QStringLiteral("-")});
-    QVERIFY2(onPage.trimmed().startsWith(chapter), qPrintable(chapter + QStringLiteral(" / ") + page));
+    const QRegularExpression headingLine(QStringLiteral("^") + QRegularExpression::escape(heading)
+                                             + QStringLiteral("$"),
+                                         QRegularExpression::MultilineOption);
+    QVERIFY2(headingLine.match(onPage).hasMatch(), qPrintable(heading + QStringLiteral(" / ") + page));
+    if (chapter)
+        QVERIFY2(onPage.trimmed().startsWith(heading), qPrintable(heading + QStringLiteral(" / ") + page));
+}
+
+// Every page number of the contents, a chapter's or a section's, ends at the
+// same right edge.
+void ManualTest::contentsNumbersShareOneRightEdge()
+{
+    const QString words = run(QStringLiteral("pdftotext"),
+                              {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("2"),
+                               QStringLiteral("-l"), QStringLiteral("2"), kManual, QStringLiteral("-")});
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
+    double footerTop = 0;
+    QList<QPair<double, double>> numbers; // (top, right edge)
+    for (auto it = word.globalMatch(words); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(4) == QStringLiteral("Pagina"))
+            footerTop = m.captured(2).toDouble();
+        else if (QRegularExpression(QStringLiteral("^\\d+$")).match(m.captured(4)).hasMatch())
+            numbers.append({m.captured(2).toDouble(), m.captured(3).toDouble()});
+    }
+    QVERIFY(footerTop > 0);
+    QList<double> edges;
+    for (const auto &[top, right] : std::as_const(numbers)) {
+        if (top < footerTop)
+            edges << right;
+    }
+    QVERIFY2(edges.size() >= 30, qPrintable(QString::number(edges.size()))); // chapters and sections
+    for (double right : std::as_const(edges))
+        QVERIFY2(std::abs(right - edges.first()) < 0.5,
+                 qPrintable(QStringLiteral("%1 / %2").arg(right).arg(edges.first())));
 }
 
 void ManualTest::italianTextReadsRight()

@@ -160,11 +160,17 @@ QList<QTextBlock> insertContents(QTextDocument &doc, const QList<Heading> &headi
     for (const Heading &heading : headings) {
         if (heading.level > 2 || heading.block.text() == QStringLiteral("Indice"))
             continue;
+        // A section is indented by a tab stop rather than a left margin: the
+        // layout places a right tab stop of an indented line off by part of
+        // the indent, while lines without a margin share the same right edge.
+        const bool section = heading.level == 2;
+        const double numberEdge = textWidth - fmt(1);
         QTextBlockFormat line;
-        const double indent = heading.level == 1 ? 0 : fmt(8);
-        // Tab stops count from the left edge of the column, indent included.
-        line.setTabPositions({QTextOption::Tab(textWidth - fmt(1), QTextOption::RightTab)});
-        line.setLeftMargin(indent);
+        if (section)
+            line.setTabPositions({QTextOption::Tab(fmt(8), QTextOption::LeftTab),
+                                  QTextOption::Tab(numberEdge, QTextOption::RightTab)});
+        else
+            line.setTabPositions({QTextOption::Tab(numberEdge, QTextOption::RightTab)});
         line.setTopMargin(heading.level == 1 ? fmt(3) : fmt(0.6));
         QTextCharFormat look;
         look.setFontPointSize(heading.level == 1 ? 11.5 : 10);
@@ -176,7 +182,9 @@ QList<QTextBlock> insertContents(QTextDocument &doc, const QList<Heading> &headi
             cursor.insertBlock(line);
         first = false;
         cursor.setCharFormat(look);
-        cursor.insertText(heading.block.text() + QStringLiteral("\t000"), look);
+        cursor.insertText((section ? QStringLiteral("\t") : QString()) + heading.block.text()
+                              + QStringLiteral("\t000"),
+                          look);
         lines.append(cursor.block());
     }
     return lines;
