@@ -1,6 +1,7 @@
 #pragma once
 // The start menu: the three archives, information, help, the maker's site
-// and the exit. Closing it ends the program.
+// and the exit; an installed program also lets the office choose its
+// archives' folder. Closing it ends the program.
 
 #include <QWidget>
 
@@ -25,6 +26,7 @@ public slots:
     void imgCopyrightClick();
     void imgSitoClick();
     void imgEsciClick();
+    void btnCartellaArchiviClick();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -32,6 +34,8 @@ protected:
 
 private:
     void openArchive(const QString &screen);
+    QWidget *archiveFolderCommand();
+    void showArchiveFolder();
 };
 
 } // namespace dossiera

@@ -7,6 +7,7 @@
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMediaPlayer>
@@ -86,6 +87,20 @@ QString QtFileDialogs::openFileName(QWidget *parent, const QString &caption,
     QString patterns = filter;
     patterns.replace(everyFile, QStringLiteral("*"));
     return QFileDialog::getOpenFileName(parent, caption, folder, patterns);
+}
+
+QString QtFolderDialogs::existingFolder(QWidget *parent, const QString &caption,
+                                        const QString &suggested)
+{
+    // The dialog can only open on a folder that exists: a suggestion made for
+    // the occasion goes again when the user picks another one (or none) and
+    // it is still empty.
+    const bool made = !suggested.isEmpty() && !QFileInfo::exists(suggested) && QDir().mkpath(suggested);
+    const QString chosen = QFileDialog::getExistingDirectory(parent, caption, suggested,
+                                                             QFileDialog::ShowDirsOnly);
+    if (made && QDir(chosen) != QDir(suggested))
+        QDir().rmdir(suggested);
+    return chosen;
 }
 
 QDate SystemClock::today() const { return QDate::currentDate(); }

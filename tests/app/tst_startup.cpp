@@ -8,8 +8,13 @@
 #include "app/Screens.h"
 #include "app/Startup.h"
 #include "platform/TMisc.h"
+#include "storage/AppPaths.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTranslator>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -32,6 +37,7 @@ private slots:
     void startMenuFromTheKeyboard();
     void processFormats();
     void standardButtonsSpeakItalian();
+    void italianTextsTravelWithTheProgram();
     void openHandsTheTextToTheShell();
 
 private:
@@ -196,8 +202,12 @@ void StartupTest::startMenuFromTheKeyboard()
 void StartupTest::processFormats()
 {
     QCOMPARE(QLocale().language(), QLocale::Italian);
-    QCOMPARE(QLocale().dateFormat(QLocale::ShortFormat), QStringLiteral("dd/MM/yyyy"));
-    QCOMPARE(QLocale().toString(QDate(2026, 3, 7), QLocale::ShortFormat), QStringLiteral("07/03/2026"));
+    // Dates go through the program's own four-digit format, never through the
+    // locale's short one (Italian data has a two-digit year there).
+    QCOMPARE(QLatin1StringView(Formats::kDateFormat), QLatin1StringView("dd/MM/yyyy"));
+    QCOMPARE(QLocale().toString(QDate(2026, 3, 7), QString::fromLatin1(Formats::kDateFormat)),
+             QStringLiteral("07/03/2026"));
+    QCOMPARE(Formats::date(QDate(987, 1, 2)), QStringLiteral("02/01/0987"));
     QCOMPARE(QLocale().toString(QDate(2026, 3, 7), QLocale::LongFormat), QStringLiteral("sabato 7 marzo 2026"));
     QCOMPARE(QLocale().toString(1234.5), QStringLiteral("1234,5"));
     QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
@@ -222,7 +232,24 @@ void StartupTest::standardButtonsSpeakItalian()
     QCOMPARE(shown(QMessageBox::No), QStringLiteral("No"));
     QCOMPARE(shown(QMessageBox::Cancel), QStringLiteral("Annulla"));
     QCOMPARE(shown(QMessageBox::Ok), QStringLiteral("OK"));
-    QCOMPARE(QLocale().dateFormat(QLocale::ShortFormat), QStringLiteral("dd/MM/yyyy"));
+    QCOMPARE(QLocale().language(), QLocale::Italian);
+    QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+}
+
+void StartupTest::italianTextsTravelWithTheProgram()
+{
+    // The build's program folder carries Qt's Italian texts; a folder holding
+    // only that copy is enough.
+    const QString bundled = QStringLiteral(DOSSIERA_PROGRAM_FOLDER "/qtbase_it.qm");
+    QVERIFY2(QFile::exists(bundled), qPrintable(bundled));
+    QVERIFY(Startup::qtTranslationFolders().contains(QDir::cleanPath(AppPaths::programDir())));
+    QTemporaryDir copy, empty;
+    QVERIFY(QFile::copy(bundled, copy.filePath(QStringLiteral("qtbase_it.qm"))));
+    QTranslator translator;
+    QVERIFY(Startup::loadQtTranslations(translator, {empty.path(), copy.path()}));
+    QCOMPARE(translator.translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));
+    QTranslator none;
+    QVERIFY(!Startup::loadQtTranslations(none, {empty.path()}));
 }
 
 void StartupTest::openHandsTheTextToTheShell()
