@@ -73,7 +73,9 @@ add_custom_target(dossiera_packaging_files ALL
           ${DOSSIERA_PACKAGING}/changelog.Debian.gz)
 install(FILES ${DOSSIERA_PACKAGING}/dossiera.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES packaging/copyright ${DOSSIERA_PACKAGING}/changelog.Debian.gz
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dossiera)
+install(FILES packaging/lintian-overrides RENAME dossiera
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 
 # The Debian package: `cpack` in a Release tree configured with prefix /usr.
 set(CPACK_GENERATOR DEB)
@@ -82,9 +84,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Studio Dossiera Software")
 set(CPACK_PACKAGE_CONTACT "Studio Dossiera Software <info@dossiera.it>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "anagrafica clienti, pratiche, scadenze e appuntamenti")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "anagrafica clienti, pratiche, scadenze e appuntamenti
-Dossiera è il programma per uffici e studi professionali che tiene
+# CPack puts the summary on the first line and this text below it.
+set(CPACK_PACKAGE_DESCRIPTION
+  "Dossiera è il programma per uffici e studi professionali che tiene
 insieme l'anagrafica dei clienti, l'archivio delle pratiche e lo
 scadenzario delle scadenze e degli appuntamenti.
 .

@@ -36,13 +36,20 @@ QWidget *visibleWindow(const char *name)
     return nullptr;
 }
 
-// A push button clicks; a clickable picture emits clicked().
+// A push button clicks; a clickable picture emits clicked(). Queued, so that
+// a message box the press opens is answered by the next tick, not by this one
+// (a timer does not fire again while its own handler runs).
 void press(QWidget *control)
 {
-    if (auto *button = qobject_cast<QAbstractButton *>(control))
-        button->click();
-    else
-        QMetaObject::invokeMethod(control, "clicked");
+    QMetaObject::invokeMethod(
+        control,
+        [control] {
+            if (auto *button = qobject_cast<QAbstractButton *>(control))
+                button->click();
+            else
+                QMetaObject::invokeMethod(control, "clicked");
+        },
+        Qt::QueuedConnection);
 }
 
 class Driver : public QObject {
