@@ -6,7 +6,7 @@ DOSSIERA_PACKAGES=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-liberation fonts-dejavu-core
-  qt6-translations-l10n qt6-base-private-dev
+  qt6-translations-l10n
   libzip-dev
 )
 DOSSIERA_TEST_PACKAGES=(poppler-utils libsqlite3-dev)
@@ -14,6 +14,9 @@ DOSSIERA_TEST_PACKAGES=(poppler-utils libsqlite3-dev)
 DOSSIERA_TEST_PACKAGES+=(libreoffice-calc-nogui libical-dev)
 # Backups read back by Info-ZIP, the reference of the backup benchmark too.
 DOSSIERA_TEST_PACKAGES+=(zip unzip)
+# scripts/package: the Debian package (CPack: dpkg-shlibdeps, file) and
+# Debian's own checkers of it.
+DOSSIERA_PACKAGE_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream)
 # scripts/fuzz: clang with its libFuzzer runtime.
 DOSSIERA_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

@@ -1,10 +1,12 @@
 #include "app/Startup.h"
 
+#include "storage/AppPaths.h"
 #include "storage/Formats.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
@@ -23,10 +25,15 @@ bool installQtTranslations()
     if (installed)
         return true;
     auto *translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
-                          QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    const QStringList folders = qtTranslationFolders();
+    if (!loadQtTranslations(*translator, folders)) {
         delete translator;
+        const QString said =
+            QStringLiteral("Dossiera: non trovo le traduzioni italiane di Qt (qtbase_it.qm) in %1; "
+                           "i pulsanti e le finestre standard saranno in inglese. Installare il "
+                           "pacchetto qt6-translations-l10n.\n")
+                .arg(folders.join(QStringLiteral(", ")));
+        std::fputs(said.toLocal8Bit().constData(), stderr);
         return false;
     }
     QCoreApplication::installTranslator(translator);
@@ -63,6 +70,26 @@ void exitWhenShownIfAsked(QWidget *window)
 {
     if (qEnvironmentVariableIntValue("DOSSIERA_EXIT_WHEN_SHOWN") == 1)
         window->installEventFilter(new FirstPaintReporter(window));
+}
+
+QStringList qtTranslationFolders()
+{
+    QStringList folders{QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                        AppPaths::programDir(), AppPaths::programDataDir()};
+    for (QString &folder : folders)
+        folder = QDir::cleanPath(folder);
+    folders.removeDuplicates();
+    return folders;
+}
+
+bool loadQtTranslations(QTranslator &translator, const QStringList &folders)
+{
+    for (const QString &folder : folders) {
+        if (translator.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
+                            QStringLiteral("_"), folder))
+            return true;
+    }
+    return false;
 }
 
 bool prepareProcess()

@@ -3,6 +3,7 @@
 #include "ui/ClickablePicture.h"
 #include "storage/Formats.h"
 #include "ui/ScreenBase.h"
+#include "app/ArchiveFolderSetup.h"
 #include "app/GeneralHelp.h"
 #include "app/Screens.h"
 #include "app/TfrmInfo.h"
@@ -10,6 +11,7 @@
 #include "backup/TfrmStrumenti.h"
 #include "ui/TfrmGuida.h"
 #include "platform/TMisc.h"
+#include "storage/AppPaths.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -17,6 +19,7 @@
 #include <QLinearGradient>
 #include <QPushButton>
 #include <QPainter>
+#include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -104,6 +107,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
     grid->addWidget(imgCopyright, 2, 0, Qt::AlignLeft | Qt::AlignBottom);
     grid->addWidget(imgSito, 2, 1, Qt::AlignHCenter | Qt::AlignBottom);
     grid->addWidget(imgEsci, 2, 2, Qt::AlignRight | Qt::AlignBottom);
+    grid->addWidget(archiveFolderCommand(), 3, 2, Qt::AlignRight | Qt::AlignBottom);
     grid->setRowStretch(1, 1);
     grid->setColumnStretch(1, 1);
 
@@ -141,6 +145,34 @@ void TfrmAvvio::addToolsCommand(QGridLayout *grid)
     connect(btnStrumenti, &QPushButton::clicked, this, &TfrmAvvio::btnStrumentiClick);
 }
 
+// A small text command under the bottom strip, shown only where the office
+// chooses the archives' folder (an installed program).
+QWidget *TfrmAvvio::archiveFolderCommand()
+{
+    auto *button = new QPushButton(QStringLiteral("Cartella degli archivi…"), this);
+    button->setObjectName(QStringLiteral("btnCartellaArchivi"));
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAccessibleDescription(QStringLiteral("Sceglie la cartella in cui Dossiera tiene gli archivi"));
+    button->setVisible(false);
+    connect(button, &QPushButton::clicked, this, &TfrmAvvio::btnCartellaArchiviClick);
+    return button;
+}
+
+void TfrmAvvio::btnCartellaArchiviClick()
+{
+    if (ArchiveFolderSetup::change(this))
+        showArchiveFolder();
+}
+
+void TfrmAvvio::showArchiveFolder()
+{
+    if (auto *command = findChild<QWidget *>(QStringLiteral("btnCartellaArchivi"))) {
+        command->setVisible(ArchiveFolderSetup::choosable());
+        command->setToolTip(QStringLiteral("Cartella degli archivi: ") + AppPaths::dataDir());
+    }
+}
+
 QString TfrmAvvio::makerSite()
 {
     return QStringLiteral("https://www.dossiera.it");
@@ -148,6 +180,7 @@ QString TfrmAvvio::makerSite()
 
 void TfrmAvvio::open()
 {
+    showArchiveFolder();
     showMaximizedOnScreen(this);
     raise();
     activateWindow();

@@ -1,6 +1,7 @@
 #pragma once
 // The start menu: the three archives, information, help, the maker's site
-// and the exit. Closing it ends the program.
+// and the exit; an installed program also lets the office choose its
+// archives' folder. Closing it ends the program.
 
 #include <QWidget>
 
@@ -28,6 +29,7 @@ public slots:
     void imgSitoClick();
     void imgEsciClick();
     void btnStrumentiClick();
+    void btnCartellaArchiviClick();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -36,6 +38,8 @@ protected:
 private:
     void openArchive(const QString &screen);
     void addToolsCommand(QGridLayout *grid);
+    QWidget *archiveFolderCommand();
+    void showArchiveFolder();
 };
 
 } // namespace dossiera

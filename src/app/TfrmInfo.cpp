@@ -1,9 +1,9 @@
 #include "app/TfrmInfo.h"
 
+#include "app/CommandLine.h"
 #include "platform/TMisc.h"
 #include "ui/ClickablePicture.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 namespace dossiera {
@@ -18,17 +18,11 @@ QWidget *logo()
     return picture;
 }
 
-QString versionLine()
-{
-    const QString version = QCoreApplication::applicationVersion();
-    return version.isEmpty() ? QStringLiteral("Dossiera") : QStringLiteral("Dossiera %1").arg(version);
-}
-
 } // namespace
 
 TfrmInfo::TfrmInfo(QWidget *owner)
     : MakerDialog(owner, {"frmInfo", QStringLiteral(" Informazioni su Dossiera"), logo(),
-                          {versionLine(),
+                          {CommandLine::versionLine(),
                            QStringLiteral("Clienti, pratiche, scadenze e appuntamenti per uffici e "
                                           "studi professionali."),
                            QStringLiteral("© Studio Dossiera Software - Tutti i diritti riservati."),

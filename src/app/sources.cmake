@@ -1,8 +1,10 @@
 target_sources(dossiera_core PRIVATE
+  src/app/CommandLine.h src/app/CommandLine.cpp
   src/app/Crypt.h src/app/Crypt.cpp
   src/app/PasswordStore.h src/app/PasswordStore.cpp)
 target_sources(dossiera_gui PRIVATE
   src/app/AccessDialogLayout.h src/app/AccessDialogLayout.cpp
+  src/app/ArchiveFolderSetup.h src/app/ArchiveFolderSetup.cpp
   src/app/LoginRules.h src/app/LoginRules.cpp
   src/app/Screens.h src/app/Screens.cpp
   src/app/TfrmPassword.h src/app/TfrmPassword.cpp

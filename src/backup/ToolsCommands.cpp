@@ -40,19 +40,6 @@ int check(QTextStream &out, QTextStream &err)
 
 } // namespace
 
-std::optional<int> run(int argc, char *argv[])
-{
-    bool wanted = false;
-    for (int i = 1; i < argc; ++i)
-        wanted = wanted || kBackup == QLatin1StringView(argv[i]) || kCheck == QLatin1StringView(argv[i]);
-    if (!wanted)
-        return std::nullopt;
-    QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    return run(QCoreApplication::arguments(), out, err);
-}
-
 std::optional<int> run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     const qsizetype at = arguments.indexOf(kBackup);

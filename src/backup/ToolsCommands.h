@@ -17,12 +17,8 @@ class QTextStream;
 
 namespace dossiera::ToolsCommands {
 
-// Nothing when the arguments name no tool (the program then starts as
-// usual); otherwise the exit status. Makes its own application object, so
-// it runs before any window and needs no display.
-std::optional<int> run(int argc, char *argv[]);
-
-// The same on an application that exists; arguments[0] is the program.
+// Nothing when the arguments name no tool; otherwise the exit status.
+// arguments[0] is the program; the archives' folder is already in force.
 std::optional<int> run(const QStringList &arguments, QTextStream &out, QTextStream &err);
 
 } // namespace dossiera::ToolsCommands

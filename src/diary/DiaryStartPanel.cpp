@@ -260,7 +260,8 @@ void DiaryStartPanel::runAlert()
     m_assenti->setVisible(!any);
     m_ok->setEnabled(any);
     if (any) {
-        const QString sound = AppPaths::file(QStringLiteral("Avviso.mp3"));
+        // The office's own sound in the archives' folder wins over the program's.
+        const QString sound = AppPaths::ownOrProgramFile(QStringLiteral("Avviso.mp3"));
         if (QFileInfo(sound).isFile())
             Platform::sound().play(sound);
     }

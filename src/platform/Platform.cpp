@@ -22,6 +22,7 @@ struct Slot {
 Slot<Messages, QtMessages> g_messages;
 Slot<Shell, QtShell> g_shell;
 Slot<FileDialogs, QtFileDialogs> g_fileDialogs;
+Slot<FolderDialogs, QtFolderDialogs> g_folderDialogs;
 Slot<Clock, SystemClock> g_clock;
 Slot<PrintDialogs, QtPrintDialogs> g_printDialogs;
 
@@ -34,6 +35,7 @@ QtAlertSound *g_defaultSound = nullptr;
 Messages &Platform::messages() { return g_messages.get(); }
 Shell &Platform::shell() { return g_shell.get(); }
 FileDialogs &Platform::fileDialogs() { return g_fileDialogs.get(); }
+FolderDialogs &Platform::folderDialogs() { return g_folderDialogs.get(); }
 Clock &Platform::clock() { return g_clock.get(); }
 PrintDialogs &Platform::printDialogs() { return g_printDialogs.get(); }
 
@@ -49,6 +51,7 @@ AlertSound &Platform::sound()
 void Platform::install(Messages *m) { g_messages.installed = m; }
 void Platform::install(Shell *s) { g_shell.installed = s; }
 void Platform::install(FileDialogs *f) { g_fileDialogs.installed = f; }
+void Platform::install(FolderDialogs *f) { g_folderDialogs.installed = f; }
 void Platform::install(Clock *c) { g_clock.installed = c; }
 void Platform::install(AlertSound *a) { g_sound = a; }
 void Platform::install(PrintDialogs *p) { g_printDialogs.installed = p; }

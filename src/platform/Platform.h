@@ -1,7 +1,7 @@
 #pragma once
 // The platform layer: every service that talks to the user's desktop or the
 // system (message boxes, the shell, the file dialog, the clock, the alert
-// sound, the print dialog) goes through one of these interfaces, so that the
+// sound, the print dialog, the folder dialog) goes through one of these interfaces, so that the
 // screens stay testable: tests install fakes with Platform::install().
 
 #include <QDate>
@@ -43,6 +43,16 @@ public:
                                  const QString &folder, const QString &filter) = 0;
 };
 
+// The folder dialog: the user picks an existing folder (or makes one there);
+// `suggested` is the folder it opens on, made for the occasion when missing.
+// An empty result means the user cancelled.
+class FolderDialogs {
+public:
+    virtual ~FolderDialogs() = default;
+    virtual QString existingFolder(QWidget *parent, const QString &caption,
+                                   const QString &suggested) = 0;
+};
+
 class Clock {
 public:
     virtual ~Clock() = default;
@@ -72,6 +82,7 @@ public:
     static Messages &messages();
     static Shell &shell();
     static FileDialogs &fileDialogs();
+    static FolderDialogs &folderDialogs();
     static Clock &clock();
     static AlertSound &sound();
     static PrintDialogs &printDialogs();
@@ -79,6 +90,7 @@ public:
     static void install(Messages *m);
     static void install(Shell *s);
     static void install(FileDialogs *f);
+    static void install(FolderDialogs *f);
     static void install(Clock *c);
     static void install(AlertSound *a);
     static void install(PrintDialogs *p);

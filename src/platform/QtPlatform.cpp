@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLibrary>
@@ -87,6 +88,20 @@ QString QtFileDialogs::openFileName(QWidget *parent, const QString &caption,
     return QFileDialog::getOpenFileName(parent, caption, folder, patterns);
 }
 
+QString QtFolderDialogs::existingFolder(QWidget *parent, const QString &caption,
+                                        const QString &suggested)
+{
+    // The dialog can only open on a folder that exists: a suggestion made for
+    // the occasion goes again when the user picks another one (or none) and
+    // it is still empty.
+    const bool made = !suggested.isEmpty() && !QFileInfo::exists(suggested) && QDir().mkpath(suggested);
+    const QString chosen = QFileDialog::getExistingDirectory(parent, caption, suggested,
+                                                             QFileDialog::ShowDirsOnly);
+    if (made && QDir(chosen) != QDir(suggested))
+        QDir().rmdir(suggested);
+    return chosen;
+}
+
 QDate SystemClock::today() const { return QDate::currentDate(); }
 QTime SystemClock::now() const { return QTime::currentTime(); }
 
@@ -98,11 +113,17 @@ AlertSound *QtAlertSound::player()
 {
     if (!m_loaded) {
         m_loaded = true;
-        QLibrary module(QCoreApplication::applicationDirPath() + u'/'
-                        + QLatin1StringView(kMediaSoundModule));
-        using Create = AlertSound *(*)();
-        if (auto create = reinterpret_cast<Create>(module.resolve(kMediaSoundEntry)))
-            m_player.reset(create()); // the module stays loaded for the process
+        // Beside the executable in the build and portable folders; in the
+        // program's library folder once installed.
+        const QString bin = QCoreApplication::applicationDirPath() + u'/';
+        for (const QString &folder : {bin, bin + QStringLiteral(DOSSIERA_MODULES_FROM_BIN) + u'/'}) {
+            QLibrary module(folder + QLatin1StringView(kMediaSoundModule));
+            using Create = AlertSound *(*)();
+            if (auto create = reinterpret_cast<Create>(module.resolve(kMediaSoundEntry))) {
+                m_player.reset(create()); // the module stays loaded for the process
+                break;
+            }
+        }
     }
     return m_player.get();
 }

@@ -32,6 +32,12 @@ public:
                          const QString &filter) override;
 };
 
+class QtFolderDialogs : public FolderDialogs {
+public:
+    QString existingFolder(QWidget *parent, const QString &caption,
+                           const QString &suggested) override;
+};
+
 class SystemClock : public Clock {
 public:
     QDate today() const override;

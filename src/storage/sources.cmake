@@ -1,5 +1,6 @@
 target_sources(dossiera_core PRIVATE
   src/storage/AppPaths.h src/storage/AppPaths.cpp
+  src/storage/ArchiveFolder.h src/storage/ArchiveFolder.cpp
   src/storage/Formats.h src/storage/Formats.cpp
   src/storage/FileReplace.h src/storage/FileReplace.cpp
   src/storage/Folders.h src/storage/Folders.cpp
@@ -14,5 +15,3 @@ target_sources(dossiera_core PRIVATE
   src/storage/MappedRecords.h src/storage/MappedRecords.cpp
   src/storage/RecordSearch.h src/storage/RecordSearch.cpp
   src/storage/ListFinder.h src/storage/ListFinder.cpp)
-# The process's locale stands in for the system's (Formats.cpp).
-target_link_libraries(dossiera_core PRIVATE Qt6::CorePrivate)

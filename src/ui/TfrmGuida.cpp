@@ -99,7 +99,7 @@ QString TfrmGuida::manualName()
 
 void TfrmGuida::lnkWebClick()
 {
-    TMisc::Open(u'"' + AppPaths::file(manualName()) + u'"');
+    TMisc::Open(u'"' + AppPaths::programFile(manualName()) + u'"');
 }
 
 } // namespace dossiera

@@ -11,6 +11,7 @@
 #include "ui/LinkLabel.h"
 
 #include <QDesktopServices>
+#include <QLabel>
 #include <QPushButton>
 #include <QUrlQuery>
 #include <QtTest>
@@ -50,6 +51,7 @@ private slots:
     void linksOfTheMenuScreens();
     void mailProgramGetsSubjectAndBodyAsWritten();
     void relativePathOpensFromTheProgramFolder();
+    void showsTheVersion();
 
 private:
     ClickablePicture *menuPicture(const QString &name) const
@@ -179,6 +181,16 @@ void FrmInfoTest::relativePathOpensFromTheProgramFolder()
 
     QCOMPARE(desktop.urls.size(), 1);
     QCOMPARE(desktop.urls.first().toLocalFile(), m_dir->path() + QStringLiteral("/Pratica_7/verbale 1.pdf"));
+}
+
+void FrmInfoTest::showsTheVersion()
+{
+    TfrmInfo info(m_menu.get());
+    QStringList lines;
+    for (const QLabel *label : info.findChildren<QLabel *>())
+        lines << label->text();
+    QVERIFY2(lines.contains(QStringLiteral("Dossiera " DOSSIERA_EXPECTED_VERSION)),
+             qPrintable(lines.join(u'|')));
 }
 
 QTEST_MAIN(FrmInfoTest)

@@ -10,9 +10,14 @@
 #include "app/Startup.h"
 #include "platform/QtPlatform.h"
 #include "platform/TMisc.h"
+#include "storage/AppPaths.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTranslator>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -42,6 +47,7 @@ private slots:
     void processFormats();
     void standardButtonsSpeakItalian();
     void confirmationButtonsSpeakItalian();
+    void italianTextsTravelWithTheProgram();
     void openHandsTheTextToTheShell();
 
 private:
@@ -288,8 +294,12 @@ void StartupTest::startMenuFromTheKeyboard()
 void StartupTest::processFormats()
 {
     QCOMPARE(QLocale().language(), QLocale::Italian);
-    QCOMPARE(QLocale().dateFormat(QLocale::ShortFormat), QStringLiteral("dd/MM/yyyy"));
-    QCOMPARE(QLocale().toString(QDate(2026, 3, 7), QLocale::ShortFormat), QStringLiteral("07/03/2026"));
+    // Dates go through the program's own four-digit format, never through the
+    // locale's short one (Italian data has a two-digit year there).
+    QCOMPARE(QLatin1StringView(Formats::kDateFormat), QLatin1StringView("dd/MM/yyyy"));
+    QCOMPARE(QLocale().toString(QDate(2026, 3, 7), QString::fromLatin1(Formats::kDateFormat)),
+             QStringLiteral("07/03/2026"));
+    QCOMPARE(Formats::date(QDate(987, 1, 2)), QStringLiteral("02/01/0987"));
     QCOMPARE(QLocale().toString(QDate(2026, 3, 7), QLocale::LongFormat), QStringLiteral("sabato 7 marzo 2026"));
     QCOMPARE(QLocale().toString(1234.5), QStringLiteral("1234,5"));
     QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
@@ -314,7 +324,24 @@ void StartupTest::standardButtonsSpeakItalian()
     QCOMPARE(shown(QMessageBox::No), QStringLiteral("No"));
     QCOMPARE(shown(QMessageBox::Cancel), QStringLiteral("Annulla"));
     QCOMPARE(shown(QMessageBox::Ok), QStringLiteral("OK"));
-    QCOMPARE(QLocale().dateFormat(QLocale::ShortFormat), QStringLiteral("dd/MM/yyyy"));
+    QCOMPARE(QLocale().language(), QLocale::Italian);
+    QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+}
+
+void StartupTest::italianTextsTravelWithTheProgram()
+{
+    // The build's program folder carries Qt's Italian texts; a folder holding
+    // only that copy is enough.
+    const QString bundled = QStringLiteral(DOSSIERA_PROGRAM_FOLDER "/qtbase_it.qm");
+    QVERIFY2(QFile::exists(bundled), qPrintable(bundled));
+    QVERIFY(Startup::qtTranslationFolders().contains(QDir::cleanPath(AppPaths::programDir())));
+    QTemporaryDir copy, empty;
+    QVERIFY(QFile::copy(bundled, copy.filePath(QStringLiteral("qtbase_it.qm"))));
+    QTranslator translator;
+    QVERIFY(Startup::loadQtTranslations(translator, {empty.path(), copy.path()}));
+    QCOMPARE(translator.translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));
+    QTranslator none;
+    QVERIFY(!Startup::loadQtTranslations(none, {empty.path()}));
 }
 
 void StartupTest::confirmationButtonsSpeakItalian()

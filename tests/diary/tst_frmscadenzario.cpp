@@ -69,6 +69,8 @@ private slots:
     void showingSetsYearAndCaption();
     void alert_data();
     void alert();
+    void alertSoundOfTheOfficeOrTheProgram_data();
+    void alertSoundOfTheOfficeOrTheProgram();
     void alertAtEachShowing_data();
     void alertAtEachShowing();
     void closingStopsSoundAndRestoresStartPanel();
@@ -228,6 +230,43 @@ void TestFrmScadenzario::alert()
              played ? QStringList{m_dir->file(QStringLiteral("Avviso.mp3"))} : QStringList{});
     QVERIFY(m_platform->messages.shown.isEmpty());
     QVERIFY(m_dir->exists(QStringLiteral("2026.sca")));
+}
+
+// An installed program plays its own sound from its data folder, unless the
+// office put its own Avviso.mp3 in the archives' folder.
+void TestFrmScadenzario::alertSoundOfTheOfficeOrTheProgram_data()
+{
+    QTest::addColumn<bool>("office");
+    QTest::addColumn<bool>("program");
+    QTest::addColumn<QString>("played"); // "office", "program" or nothing
+    QTest::newRow("program's only") << false << true << "program";
+    QTest::newRow("office's own wins") << true << true << "office";
+    QTest::newRow("office's only") << true << false << "office";
+    QTest::newRow("none") << false << false << "";
+}
+
+void TestFrmScadenzario::alertSoundOfTheOfficeOrTheProgram()
+{
+    QFETCH(bool, office);
+    QFETCH(bool, program);
+    QFETCH(QString, played);
+    QTemporaryDir installation;
+    AppPaths::setProgramDataDir(installation.path());
+    const QString programSound = installation.filePath(QStringLiteral("Avviso.mp3"));
+    if (program) {
+        QFile file(programSound);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("ID3 program") > 0);
+    }
+    if (office)
+        QVERIFY(m_dir->write(QStringLiteral("Avviso.mp3"), QByteArray("ID3 office")));
+    QVERIFY(DF::writeFile(m_dir->file(QStringLiteral("2026.sca")), deadlines({"07/03/2026 2"})));
+    openScreen();
+
+    const QStringList expected = played == u"office"    ? QStringList{m_dir->file(QStringLiteral("Avviso.mp3"))}
+                                 : played == u"program" ? QStringList{programSound}
+                                                        : QStringList{};
+    QCOMPARE(m_platform->sound.played, expected);
+    AppPaths::setProgramDataDir(m_dir->path());
 }
 
 // The alert runs again at every showing; a damaged record leaves the

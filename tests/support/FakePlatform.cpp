@@ -32,6 +32,14 @@ QString FakeFileDialogs::openFileName(QWidget *, const QString &caption, const Q
     return answers.isEmpty() ? QString() : answers.dequeue();
 }
 
+QString FakeFolderDialogs::existingFolder(QWidget *, const QString &caption,
+                                         const QString &folder)
+{
+    captions << caption;
+    suggested << folder;
+    return answers.isEmpty() ? QString() : answers.dequeue();
+}
+
 bool FakePrintDialogs::askToPrint(QWidget *, QPrinter *printer)
 {
     ++asked;
@@ -54,6 +62,7 @@ FakePlatform::FakePlatform()
     Platform::install(&messages);
     Platform::install(&shell);
     Platform::install(&fileDialogs);
+    Platform::install(&folderDialogs);
     Platform::install(&clock);
     Platform::install(&sound);
     Platform::install(&printDialogs);
@@ -64,6 +73,7 @@ FakePlatform::~FakePlatform()
     Platform::install(static_cast<Messages *>(nullptr));
     Platform::install(static_cast<Shell *>(nullptr));
     Platform::install(static_cast<FileDialogs *>(nullptr));
+    Platform::install(static_cast<FolderDialogs *>(nullptr));
     Platform::install(static_cast<Clock *>(nullptr));
     Platform::install(static_cast<AlertSound *>(nullptr));
     Platform::install(static_cast<PrintDialogs *>(nullptr));

@@ -69,6 +69,16 @@ public:
     QStringList filters;
 };
 
+class FakeFolderDialogs : public FolderDialogs {
+public:
+    QString existingFolder(QWidget *, const QString &caption, const QString &suggested) override;
+    // The next answer; an empty folder means Cancel. Cancel when none is queued.
+    void queueFolder(const QString &folder) { answers.enqueue(folder); }
+    QQueue<QString> answers;
+    QStringList captions;
+    QStringList suggested;
+};
+
 class FakeClock : public Clock {
 public:
     QDate today() const override { return date; }
@@ -112,6 +122,7 @@ public:
     FakeMessages messages;
     FakeShell shell;
     FakeFileDialogs fileDialogs;
+    FakeFolderDialogs folderDialogs;
     FakeClock clock;
     FakeSound sound;
     FakePrintDialogs printDialogs;

@@ -1,5 +1,7 @@
 #pragma once
-// A fresh, empty data folder for one test; the program's files go there.
+// A fresh, empty data folder for one test; the program's files go there, and
+// the program's own read-only files (manual, sound) are looked for there too,
+// as in a portable program folder.
 
 #include "storage/AppPaths.h"
 
@@ -12,8 +14,16 @@ namespace dossiera::test {
 
 class TempDataDir {
 public:
-    TempDataDir() { AppPaths::setDataDir(m_dir.path()); }
-    ~TempDataDir() { AppPaths::setDataDir(QString()); }
+    TempDataDir()
+    {
+        AppPaths::setDataDir(m_dir.path());
+        AppPaths::setProgramDataDir(m_dir.path());
+    }
+    ~TempDataDir()
+    {
+        AppPaths::setDataDir(QString());
+        AppPaths::setProgramDataDir(QString());
+    }
     TempDataDir(const TempDataDir &) = delete;
     TempDataDir &operator=(const TempDataDir &) = delete;
 
