@@ -15,6 +15,8 @@ private slots:
     void options_data();
     void options();
     void helpNamesEveryOption();
+    void tools_data();
+    void tools();
 };
 
 void CommandLineTest::options_data()
@@ -70,9 +72,48 @@ void CommandLineTest::options()
 void CommandLineTest::helpNamesEveryOption()
 {
     const QString help = CommandLine::parse({"dossiera", "--help"}).text;
-    for (const char *option : {"--cartella CARTELLA", "-h, --help", "-v, --version"})
+    for (const char *option : {"--cartella CARTELLA", "--copia-di-sicurezza", "--verifica", "-h, --help",
+                               "-v, --version"})
         QVERIFY2(help.contains(QLatin1StringView(option)), option);
     QVERIFY(help.contains(QStringLiteral("senza ricordarla")));
+}
+
+// The tools for a scheduled job: a backup (with its own folder or not) or a
+// check, with --cartella for the archives' folder.
+void CommandLineTest::tools_data()
+{
+    using Tool = CommandLine::Options::Tool;
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<QString>("backupFolder");
+    QTest::addColumn<QString>("archiveFolder");
+    QTest::newRow("no tool") << QStringList{} << int(Action::Run) << int(Tool::None) << "" << "";
+    QTest::newRow("backup") << QStringList{"--copia-di-sicurezza"} << int(Action::Run) << int(Tool::Backup) << ""
+                            << "";
+    QTest::newRow("backup into a folder") << QStringList{"--copia-di-sicurezza", "/media/disco"} << int(Action::Run)
+                                          << int(Tool::Backup) << "/media/disco" << "";
+    QTest::newRow("backup of a chosen archive folder")
+        << QStringList{"--cartella", "/srv/archivi", "--copia-di-sicurezza", "/media/disco"} << int(Action::Run)
+        << int(Tool::Backup) << "/media/disco" << "/srv/archivi";
+    QTest::newRow("check") << QStringList{"--verifica"} << int(Action::Run) << int(Tool::Check) << "" << "";
+    QTest::newRow("check with a folder argument") << QStringList{"--verifica", "/media/disco"} << int(Action::Error)
+                                                  << int(Tool::None) << "" << "";
+    QTest::newRow("both at once") << QStringList{"--verifica", "--copia-di-sicurezza"} << int(Action::Error)
+                                  << int(Tool::None) << "" << "";
+    QTest::newRow("two backup folders") << QStringList{"--copia-di-sicurezza", "/a", "/b"} << int(Action::Error)
+                                        << int(Tool::None) << "" << "";
+}
+
+void CommandLineTest::tools()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, action);
+    const CommandLine::Result result = CommandLine::parse(QStringList{"dossiera"} + arguments);
+    QCOMPARE(int(result.action), action);
+    QTEST(int(result.options.tool), "tool");
+    QTEST(result.options.backupFolder, "backupFolder");
+    QTEST(result.options.archiveFolder, "archiveFolder");
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
