@@ -36,6 +36,42 @@ struct Job {
     int systemError = 0;
 };
 
+// libzip's side of a source read on demand: the commands every source
+// answers alike, and opening, reading and closing handed to the source
+// (open() -> bool, read(data, length) -> bytes or -1, finish()).
+template <typename Source>
+zip_int64_t sourceCallback(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto *source = static_cast<Source *>(state);
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+        return source->open() ? 0 : -1;
+    case ZIP_SOURCE_READ:
+        return source->read(static_cast<char *>(data), length);
+    case ZIP_SOURCE_CLOSE:
+        source->finish();
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        auto *stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, source->error());
+        if (!stat)
+            return -1;
+        zip_stat_init(stat);
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(source->error(), data, length);
+    case ZIP_SOURCE_FREE:
+        delete source;
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                              ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+        zip_error_set(source->error(), ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
 // One file of the archives, read when libzip asks for it. A record file is
 // read under its write locks, up to the size it had when they were taken.
 class EntrySource {
@@ -50,39 +86,8 @@ public:
         zip_error_fini(&m_error);
     }
 
-    static zip_int64_t callback(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command)
-    {
-        auto *source = static_cast<EntrySource *>(state);
-        switch (command) {
-        case ZIP_SOURCE_OPEN:
-            return source->open() ? 0 : -1;
-        case ZIP_SOURCE_READ:
-            return source->read(static_cast<char *>(data), length);
-        case ZIP_SOURCE_CLOSE:
-            source->finish();
-            return 0;
-        case ZIP_SOURCE_STAT: {
-            auto *stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &source->m_error);
-            if (!stat)
-                return -1;
-            zip_stat_init(stat);
-            return sizeof(zip_stat_t);
-        }
-        case ZIP_SOURCE_ERROR:
-            return zip_error_to_data(&source->m_error, data, length);
-        case ZIP_SOURCE_FREE:
-            delete source;
-            return 0;
-        case ZIP_SOURCE_SUPPORTS:
-            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
-                                                  ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
-        default:
-            zip_error_set(&source->m_error, ZIP_ER_OPNOTSUPP, 0);
-            return -1;
-        }
-    }
+    zip_error_t *error() { return &m_error; }
 
-private:
     bool open()
     {
         m_offset = 0;
@@ -96,33 +101,6 @@ private:
             return failed(ZIP_ER_OPEN, error.systemError());
         }
         return true;
-    }
-
-    void openRecordFile()
-    {
-        const int held = m_job.options->held ? m_job.options->held->handleOf(m_item.name) : -1;
-        if (held >= 0) {
-            m_fd = held;
-        } else {
-            m_file = std::make_unique<ArchiveFile>(m_item.name, m_item.recordSize);
-            m_file->OpenOrCreate();
-            m_hold = m_file->holdWrites(ArchiveFile::HoldWait::Blocking);
-            m_fd = m_file->handle();
-        }
-        struct stat status {};
-        if (SysCalls::current().fstat(m_fd, &status) != 0)
-            throw ArchiveError(errno);
-        m_limit = status.st_size;
-    }
-
-    void openPlainFile()
-    {
-        SysCalls &sys = SysCalls::current();
-        m_fd = sys.open(QFile::encodeName(AppPaths::file(m_item.name)).constData(), O_RDONLY, 0);
-        if (m_fd < 0)
-            throw ArchiveError(errno);
-        m_ownFd = true;
-        m_limit = -1; // to its end
     }
 
     zip_int64_t read(char *data, zip_uint64_t length)
@@ -150,6 +128,34 @@ private:
     {
         m_job.read.append({m_item.name, m_offset});
         close();
+    }
+
+private:
+    void openRecordFile()
+    {
+        const int held = m_job.options->held ? m_job.options->held->handleOf(m_item.name) : -1;
+        if (held >= 0) {
+            m_fd = held;
+        } else {
+            m_file = std::make_unique<ArchiveFile>(m_item.name, m_item.recordSize);
+            m_file->OpenOrCreate();
+            m_hold = m_file->holdWrites(ArchiveFile::HoldWait::Blocking);
+            m_fd = m_file->handle();
+        }
+        struct stat status {};
+        if (SysCalls::current().fstat(m_fd, &status) != 0)
+            throw ArchiveError(errno);
+        m_limit = status.st_size;
+    }
+
+    void openPlainFile()
+    {
+        SysCalls &sys = SysCalls::current();
+        m_fd = sys.open(QFile::encodeName(AppPaths::file(m_item.name)).constData(), O_RDONLY, 0);
+        if (m_fd < 0)
+            throw ArchiveError(errno);
+        m_ownFd = true;
+        m_limit = -1; // to its end
     }
 
     void close()
@@ -188,42 +194,24 @@ public:
     explicit ManifestSource(Job &job) : m_job(job) { zip_error_init(&m_error); }
     ~ManifestSource() { zip_error_fini(&m_error); }
 
-    static zip_int64_t callback(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command)
+    zip_error_t *error() { return &m_error; }
+
+    bool open()
     {
-        auto *source = static_cast<ManifestSource *>(state);
-        switch (command) {
-        case ZIP_SOURCE_OPEN:
-            source->m_bytes = BackupManifest{source->m_job.options->taken, source->m_job.read}.encode();
-            source->m_offset = 0;
-            return 0;
-        case ZIP_SOURCE_READ: {
-            const qint64 n = std::min<qint64>(qint64(length), source->m_bytes.size() - source->m_offset);
-            memcpy(data, source->m_bytes.constData() + source->m_offset, size_t(n));
-            source->m_offset += n;
-            return n;
-        }
-        case ZIP_SOURCE_CLOSE:
-            return 0;
-        case ZIP_SOURCE_STAT: {
-            auto *stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &source->m_error);
-            if (!stat)
-                return -1;
-            zip_stat_init(stat);
-            return sizeof(zip_stat_t);
-        }
-        case ZIP_SOURCE_ERROR:
-            return zip_error_to_data(&source->m_error, data, length);
-        case ZIP_SOURCE_FREE:
-            delete source;
-            return 0;
-        case ZIP_SOURCE_SUPPORTS:
-            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
-                                                  ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
-        default:
-            zip_error_set(&source->m_error, ZIP_ER_OPNOTSUPP, 0);
-            return -1;
-        }
+        m_bytes = BackupManifest{m_job.options->taken, m_job.read}.encode();
+        m_offset = 0;
+        return true;
     }
+
+    zip_int64_t read(char *data, zip_uint64_t length)
+    {
+        const qint64 n = std::min<qint64>(qint64(length), m_bytes.size() - m_offset);
+        memcpy(data, m_bytes.constData() + m_offset, size_t(n));
+        m_offset += n;
+        return n;
+    }
+
+    void finish() {}
 
 private:
     Job &m_job;
@@ -262,11 +250,11 @@ bool addEntry(zip_t *archive, zip_source_t *source, const QString &name, const O
 bool addEntries(zip_t *archive, Job &job)
 {
     for (const ArchiveContents::Item &item : ArchiveContents::list(AppPaths::dataDir())) {
-        zip_source_t *source = zip_source_function(archive, &EntrySource::callback, new EntrySource(job, item));
+        zip_source_t *source = zip_source_function(archive, &sourceCallback<EntrySource>, new EntrySource(job, item));
         if (!source || !addEntry(archive, source, item.name, *job.options))
             return false;
     }
-    zip_source_t *manifest = zip_source_function(archive, &ManifestSource::callback, new ManifestSource(job));
+    zip_source_t *manifest = zip_source_function(archive, &sourceCallback<ManifestSource>, new ManifestSource(job));
     return manifest && addEntry(archive, manifest, BackupManifest::entryName(), *job.options);
 }
 
