@@ -130,7 +130,13 @@ QWidget *TfrmStrumenti::backupBox()
                                     box);
     lblConsiglio->setObjectName(QStringLiteral("lblConsiglio"));
     lblConsiglio->setWordWrap(true);
-    form->addRow(QStringLiteral("Cartella delle copie:"), m_txtCartella);
+    QPushButton *btnScegli = button("btnScegliCartella", QStringLiteral("Scegli..."),
+                                    QStringLiteral("Scegli la cartella delle copie di sicurezza"), box);
+    auto *folderRow = new QHBoxLayout;
+    folderRow->addWidget(m_txtCartella, 1);
+    folderRow->addWidget(btnScegli);
+    form->addRow(QStringLiteral("Cartella delle copie:"), folderRow);
+    connect(btnScegli, &QPushButton::clicked, this, &TfrmStrumenti::btnScegliCartellaClick);
     form->addRow(lblConsiglio);
     form->addRow(QStringLiteral("Copie da conservare:"), m_txtConserva);
     form->addRow(m_chkAutomatica);
@@ -212,6 +218,16 @@ void TfrmStrumenti::showModal(QWidget *owner)
     auto *screen = new TfrmStrumenti(owner);
     screen->setAttribute(Qt::WA_DeleteOnClose);
     screen->exec();
+}
+
+void TfrmStrumenti::btnScegliCartellaClick()
+{
+    const QString typed = QDir::fromNativeSeparators(m_txtCartella->text().trimmed());
+    const QString folder = Platform::folderDialogs().existingFolder(
+        this, QStringLiteral("Cartella delle copie di sicurezza"),
+        typed.isEmpty() ? BackupSettings::defaultFolder() : typed);
+    if (!folder.isEmpty())
+        m_txtCartella->setText(QDir::toNativeSeparators(folder));
 }
 
 void TfrmStrumenti::btnSalvaImpostazioniClick()

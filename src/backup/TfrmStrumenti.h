@@ -28,6 +28,7 @@ public:
     static void backupAtClose();
 
 public slots:
+    void btnScegliCartellaClick();
     void btnSalvaImpostazioniClick();
     void btnCopiaClick();
     void btnRipristinaClick();

@@ -31,6 +31,7 @@ private slots:
     void everyControlHasAnAccessibleName();
     void startMenuOffersTheTools();
     void backupNowThenRestore();
+    void folderIsChosenInTheDialog();
     void foreignFileIsRefused();
     void checkAndRepair();
     void automaticBackupOncePerDay();
@@ -62,6 +63,25 @@ void FrmStrumentiTest::startMenuOffersTheTools()
     QVERIFY(tools);
     QCOMPARE(tools->text(), QStringLiteral("Strumenti"));
     QCOMPARE(tools->accessibleName(), QStringLiteral("Strumenti"));
+}
+
+// "Scegli..." opens the folder dialog on the folder typed; a cancelled
+// dialog keeps it.
+void FrmStrumentiTest::folderIsChosenInTheDialog()
+{
+    TempDataDir dir;
+    FakePlatform platform;
+    TfrmStrumenti screen;
+    auto *folder = screen.findChild<QLineEdit *>(QStringLiteral("txtCartella"));
+    auto *choose = screen.findChild<QPushButton *>(QStringLiteral("btnScegliCartella"));
+    QVERIFY(folder && choose);
+    folder->setText(QStringLiteral("/media/chiavetta"));
+    platform.folderDialogs.queueFolder(QStringLiteral("/media/disco_esterno/Copie"));
+    QTest::mouseClick(choose, Qt::LeftButton);
+    QCOMPARE(platform.folderDialogs.suggested, QStringList{QStringLiteral("/media/chiavetta")});
+    QCOMPARE(folder->text(), QStringLiteral("/media/disco_esterno/Copie"));
+    QTest::mouseClick(choose, Qt::LeftButton); // nothing queued: cancelled
+    QCOMPARE(folder->text(), QStringLiteral("/media/disco_esterno/Copie"));
 }
 
 void FrmStrumentiTest::backupNowThenRestore()
