@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 #include "backup/TfrmStrumenti.h"
 #include "backup/ToolsCommands.h"
+#include "platform/Platform.h"
 #include "DossieraVersion.h"
 
 #include <QApplication>
@@ -60,7 +61,8 @@ int runTool(int argc, char *argv[], const dossiera::CommandLine::Options &option
         arguments << QStringLiteral("--copia-di-sicurezza") << options.backupFolder;
     else
         arguments << QStringLiteral("--verifica");
-    return dossiera::ToolsCommands::run(arguments, out, err).value_or(1);
+    const QDateTime now(dossiera::Platform::clock().today(), dossiera::Platform::clock().now());
+    return dossiera::ToolsCommands::run(arguments, now, out, err).value_or(1);
 }
 
 } // namespace

@@ -387,7 +387,7 @@ QStringList list(const QString &folder)
     return names;
 }
 
-void keepNewest(const QString &folder, int keep)
+void keepNewest(const QString &folder, int keep, const QDateTime &now)
 {
     const QDir dir(folder);
     const QStringList names = list(folder);
@@ -398,7 +398,7 @@ void keepNewest(const QString &folder, int keep)
     const QFileInfoList stale = dir.entryInfoList({kPrefix + QStringLiteral("*.zip") + kStaging + u'*'},
                                                   QDir::Files);
     for (const QFileInfo &file : stale) {
-        if (file.lastModified().secsTo(QDateTime::currentDateTime()) > 24 * 3600)
+        if (file.lastModified().secsTo(now) > 24 * 3600)
             QFile::remove(file.filePath());
     }
 }

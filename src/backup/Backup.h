@@ -56,7 +56,7 @@ QString fileNameFor(const QDateTime &taken, const QString &label = QString());
 QStringList list(const QString &folder);
 // Removes all but the newest `keep` backups of the folder, and the leftovers
 // of backups that stopped more than a day ago.
-void keepNewest(const QString &folder, int keep);
+void keepNewest(const QString &folder, int keep, const QDateTime &now);
 
 } // namespace Backup
 } // namespace dossiera

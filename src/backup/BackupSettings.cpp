@@ -68,7 +68,7 @@ Backup::Result run(const QDateTime &now, const QString &folder, bool automatic, 
     const Backup::Result result = Backup::create(options);
     if (result.status != Backup::Status::Done)
         return result;
-    Backup::keepNewest(options.folder, settings.keep);
+    Backup::keepNewest(options.folder, settings.keep, now);
     if (automatic) {
         settings.lastAutomatic = now.date();
         settings.save();

@@ -256,7 +256,7 @@ void TfrmStrumenti::btnCopiaClick()
     options.progress = progress.callback();
     const Backup::Result result = Backup::create(options);
     if (result.status == Backup::Status::Done) {
-        Backup::keepNewest(options.folder, m_txtConserva->value());
+        Backup::keepNewest(options.folder, m_txtConserva->value(), options.taken);
         Platform::messages().information(this, QStringLiteral("La copia di sicurezza è stata eseguita e verificata:\n\r\n\r%1")
                                                    .arg(QDir::toNativeSeparators(result.path)));
     } else if (result.status == Backup::Status::Failed) {

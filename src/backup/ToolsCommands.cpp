@@ -17,9 +17,9 @@ namespace {
 const QString kBackup = QStringLiteral("--copia-di-sicurezza");
 const QString kCheck = QStringLiteral("--verifica");
 
-int backup(const QString &folder, QTextStream &out, QTextStream &err)
+int backup(const QString &folder, const QDateTime &now, QTextStream &out, QTextStream &err)
 {
-    const Backup::Result result = ScheduledBackup::run(QDateTime::currentDateTime(), folder);
+    const Backup::Result result = ScheduledBackup::run(now, folder);
     if (result.status == Backup::Status::Done) {
         out << "Copia di sicurezza eseguita: " << QDir::toNativeSeparators(result.path) << '\n';
         return 0;
@@ -40,14 +40,14 @@ int check(QTextStream &out, QTextStream &err)
 
 } // namespace
 
-std::optional<int> run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+std::optional<int> run(const QStringList &arguments, const QDateTime &now, QTextStream &out, QTextStream &err)
 {
     const qsizetype at = arguments.indexOf(kBackup);
     if (at > 0) {
         const QString folder = at + 1 < arguments.size() && !arguments[at + 1].startsWith(u'-')
                                    ? arguments[at + 1]
                                    : QString();
-        return backup(folder, out, err);
+        return backup(folder, now, out, err);
     }
     if (arguments.indexOf(kCheck) > 0)
         return check(out, err);

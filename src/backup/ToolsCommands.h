@@ -9,6 +9,7 @@
 // Exit status 0 on success (for the check: every file sound), 1 otherwise,
 // with an Italian message on the error output.
 
+#include <QDateTime>
 #include <QStringList>
 
 #include <optional>
@@ -18,7 +19,8 @@ class QTextStream;
 namespace dossiera::ToolsCommands {
 
 // Nothing when the arguments name no tool; otherwise the exit status.
-// arguments[0] is the program; the archives' folder is already in force.
-std::optional<int> run(const QStringList &arguments, QTextStream &out, QTextStream &err);
+// arguments[0] is the program; the archives' folder is already in force;
+// `now` names a backup.
+std::optional<int> run(const QStringList &arguments, const QDateTime &now, QTextStream &out, QTextStream &err);
 
 } // namespace dossiera::ToolsCommands

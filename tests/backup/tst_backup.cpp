@@ -357,7 +357,7 @@ void BackupTest::keepsTheNewest()
     }
     QFile other(backups.filePath(QStringLiteral("Dossiera_appunti.zip")));
     QVERIFY(other.open(QIODevice::WriteOnly));
-    Backup::keepNewest(backups.path(), 10);
+    Backup::keepNewest(backups.path(), 10, QDateTime(QDate(2026, 1, 13), QTime(9, 0)));
     QCOMPARE(Backup::list(backups.path()), names.mid(0, 10));
     QVERIFY(other.exists());
 }

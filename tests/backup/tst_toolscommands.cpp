@@ -25,7 +25,8 @@ Ran runTool(const QStringList &arguments)
 {
     Ran ran;
     QTextStream out(&ran.out), err(&ran.err);
-    ran.status = ToolsCommands::run(QStringList{QStringLiteral("dossiera")} + arguments, out, err);
+    ran.status = ToolsCommands::run(QStringList{QStringLiteral("dossiera")} + arguments,
+                                    QDateTime(QDate(2026, 12, 12), QTime(9, 30)), out, err);
     return ran;
 }
 
