@@ -283,19 +283,6 @@ int writeZip(const QString &path, Job &job)
     return ZIP_ER_OK;
 }
 
-// fsync of a file or a folder, so that the rename that follows (or has
-// happened) survives a power cut.
-bool syncPath(const QString &path, int flags)
-{
-    SysCalls &sys = SysCalls::current();
-    const int fd = sys.open(QFile::encodeName(path).constData(), flags, 0);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    sys.close(fd);
-    return synced;
-}
-
 QString freeName(const QString &folder, const QDateTime &taken, const QString &label)
 {
     QString name = fileNameFor(taken, label);
@@ -366,14 +353,14 @@ Result create(const Options &options)
         QFile::remove(staging);
         return {Status::Cancelled, QString(), QString()};
     }
-    if (!syncPath(staging, O_RDONLY)
+    if (syncFile(QFile::encodeName(staging).constData()) != 0
         || SysCalls::current().rename(QFile::encodeName(staging).constData(),
                                       QFile::encodeName(final).constData()) != 0) {
         const int why = errno;
         QFile::remove(staging);
         return failure(writeFailure(why, folder));
     }
-    syncPath(folder, O_RDONLY | O_DIRECTORY);
+    syncFolder(QFile::encodeName(folder).constData());
     return {Status::Done, final, QString()};
 }
 

@@ -87,16 +87,6 @@ bool stageEntry(zip_t *archive, zip_uint64_t index, const QString &target, const
     return synced && closed;
 }
 
-void syncFolder(const QString &folder)
-{
-    SysCalls &sys = SysCalls::current();
-    const int fd = sys.open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY, 0);
-    if (fd >= 0) {
-        ::fsync(fd);
-        sys.close(fd);
-    }
-}
-
 // The journals of the files replaced belonged to the files as they were.
 void removeJournals(const QString &recordFile)
 {
@@ -208,7 +198,7 @@ Result run(const QString &backupPath, const QString &password, const Backup::Opt
     }
     staging.forget();
     for (const QString &folder : folders)
-        syncFolder(folder);
+        syncFolder(QFile::encodeName(folder).constData());
     return {Status::Done, QString(), saved.path};
 }
 

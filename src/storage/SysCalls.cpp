@@ -149,15 +149,29 @@ int writeFully(int fd, const char *data, size_t size, off_t offset)
     return 0;
 }
 
-int syncFolder(const char *path)
+namespace {
+
+int syncOpened(const char *path, int flags)
 {
     SysCalls &sys = SysCalls::current();
-    const int fd = sys.open(path, O_RDONLY | O_DIRECTORY, 0);
+    const int fd = sys.open(path, flags, 0);
     if (fd < 0)
         return errno;
     const int error = sys.fsync(fd) == 0 ? 0 : errno;
     sys.close(fd);
     return error;
+}
+
+} // namespace
+
+int syncFolder(const char *path)
+{
+    return syncOpened(path, O_RDONLY | O_DIRECTORY);
+}
+
+int syncFile(const char *path)
+{
+    return syncOpened(path, O_RDONLY);
 }
 
 } // namespace dossiera

@@ -60,5 +60,8 @@ int writeFully(int fd, const char *data, size_t size, off_t offset);
 // Makes the entries of a folder (files created or removed in it) durable:
 // 0, or the errno of the failure.
 int syncFolder(const char *path);
+// Makes a file's contents durable, opening it by name: 0, or the errno of
+// the failure.
+int syncFile(const char *path);
 
 } // namespace dossiera
